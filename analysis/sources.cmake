@@ -1,0 +1,3 @@
+# Engine sources of analysis/.
+list(APPEND ESPALVINO_ENGINE_SOURCES
+)

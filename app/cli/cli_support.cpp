@@ -1,0 +1,92 @@
+// Shared plumbing of the command-line tool.
+#include "app/cli/cli_support.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "table/unicode.h"
+
+namespace esp::cli {
+
+void StderrReporter::fail(Message, std::u16string_view text, std::u16string_view title)
+{
+    failed_ = true;
+    std::cerr << utf16ToUtf8(text) << '\n';
+}
+
+void StderrReporter::inform(Message, std::u16string_view text, std::u16string_view title)
+{
+    std::cerr << utf16ToUtf8(text) << '\n';
+}
+
+bool StderrReporter::confirm(Message, std::u16string_view, std::u16string_view)
+{
+    return false;
+}
+
+Paths Context::pathsFor(const std::string& dictOption, const std::string& textOption) const
+{
+    Paths paths = Paths::inDirectory(programDir);
+    if (!dictOption.empty()) {
+        paths.dictionary = dictOption;
+        const std::filesystem::path beside = paths.dictionary.parent_path();
+        paths.textForm = beside / "espalvino.text";
+        paths.history = beside / "espalvino.his";
+    }
+    if (!textOption.empty()) {
+        paths.textForm = textOption;
+    }
+    return paths;
+}
+
+void Context::writeLine(std::u16string_view text)
+{
+    if (reporter.failed()) {
+        return;
+    }
+    std::string bytes = utf16ToUtf8(text);
+    bytes.push_back('\n');
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
+void Context::write(std::u16string_view text)
+{
+    if (reporter.failed()) {
+        return;
+    }
+    const std::string bytes = utf16ToUtf8(text);
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
+std::u16string fromArgument(std::string_view utf8)
+{
+    return utf8ToUtf16(stripUtf8Bom(utf8));
+}
+
+std::optional<std::string> readAllBytes(const std::string& path)
+{
+    if (path.empty() || path == "-") {
+        std::ostringstream buffer;
+        buffer << std::cin.rdbuf();
+        return buffer.str();
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::u16string decodeUtf8Input(std::string_view bytes)
+{
+    return utf8ToUtf16(stripUtf8Bom(bytes));
+}
+
+}  // namespace esp::cli

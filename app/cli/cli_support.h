@@ -1,0 +1,62 @@
+// What every subcommand shares: UTF-8 at the edges, the headless reporter, exit codes.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/engine.h"
+#include "table/reporter.h"
+
+namespace CLI {
+class App;
+}
+
+namespace esp::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+// Messages go to stderr in UTF-8; a Yes/No question is answered No (nobody is there to ask).
+class StderrReporter : public Reporter {
+public:
+    void fail(Message id, std::u16string_view text, std::u16string_view title = {}) override;
+    void inform(Message id, std::u16string_view text, std::u16string_view title = {}) override;
+    bool confirm(Message id, std::u16string_view text, std::u16string_view title = {}) override;
+
+    bool failed() const { return failed_; }
+
+private:
+    bool failed_ = false;
+};
+
+// Shared by the subcommands of one run.
+struct Context {
+    StderrReporter reporter;
+    int exitCode = kExitOk;
+    std::filesystem::path programDir;
+
+    // Paths of the program directory, with --dict (and the files beside it) applied.
+    Paths pathsFor(const std::string& dictOption, const std::string& textOption = {}) const;
+
+    // Writes a line of output in UTF-8, unless a failure was already reported.
+    void writeLine(std::u16string_view text);
+    void write(std::u16string_view text);
+};
+
+// The argument as UTF-16.
+std::u16string fromArgument(std::string_view utf8);
+
+// The whole of a file (or of stdin for an empty path) as bytes; nullopt when it cannot be read.
+std::optional<std::string> readAllBytes(const std::string& path);
+
+// The text of a UTF-8 input, byte order mark dropped.
+std::u16string decodeUtf8Input(std::string_view bytes);
+
+// Registers the subcommands of each group.
+void addTextCommands(CLI::App& app, Context& context);
+void addDictionaryCommands(CLI::App& app, Context& context);
+
+}  // namespace esp::cli

@@ -1,0 +1,24 @@
+// Everything that lives as long as the program, in one object: tests, the command-line tool
+// and a parallel batch each make their own.
+#pragma once
+
+#include "app/paths.h"
+#include "table/reporter.h"
+#include "table/trace.h"
+#include "table/word_table.h"
+
+namespace esp {
+
+class Engine {
+public:
+    Engine(Reporter& reporter, Paths paths) : reporter(reporter), paths(std::move(paths)) {}
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Reporter& reporter;
+    Paths paths;
+    Trace trace;
+    WordTable table;
+};
+
+}  // namespace esp

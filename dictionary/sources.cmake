@@ -1,0 +1,3 @@
+# Engine sources of dictionary/.
+list(APPEND ESPALVINO_ENGINE_SOURCES
+)

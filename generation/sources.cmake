@@ -1,0 +1,3 @@
+# Engine sources of generation/.
+list(APPEND ESPALVINO_ENGINE_SOURCES
+)

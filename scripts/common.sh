@@ -1,0 +1,47 @@
+# Shared by the scripts: installs missing Debian packages and builds.
+# Sourced, not run.
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Packages the build and the tests need.
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libcli11-dev)
+
+# Installs whichever of the named packages are missing; silent when all are present.
+ensure_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    echo "Installing: ${missing[*]}" >&2
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -qq >&2
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# configure_and_build DIR [cmake options...]: configures once, then builds incrementally;
+# prints the build's output only when it fails.
+configure_and_build() {
+    local dir="$1"
+    shift
+    mkdir -p "$dir"
+    local log="$dir/last-build.log"
+    if [ ! -f "$dir/build.ninja" ]; then
+        if ! cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >"$log" 2>&1; then
+            cat "$log" >&2
+            return 1
+        fi
+    fi
+    if ! cmake --build "$dir" --parallel "$(nproc)" >"$log" 2>&1; then
+        cat "$log" >&2
+        return 1
+    fi
+}

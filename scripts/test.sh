@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test twice: once in a normal build and once
+# under AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+ensure_packages "${BUILD_PACKAGES[@]}"
+
+jobs="$(nproc)"
+
+echo "== tests (release build)"
+configure_and_build "$ROOT/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DESPALVINO_TESTS=ON
+ctest --test-dir "$ROOT/build/test" --output-on-failure -j "$jobs"
+
+echo "== tests (address and undefined-behaviour sanitizers)"
+configure_and_build "$ROOT/build/asan" -DCMAKE_BUILD_TYPE=Debug -DESPALVINO_TESTS=ON -DESPALVINO_SANITIZE=ON
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$ROOT/build/asan" --output-on-failure -j "$jobs"

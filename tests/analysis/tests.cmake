@@ -1,0 +1,3 @@
+# Test sources of tests/analysis/.
+list(APPEND ESPALVINO_TEST_SOURCES
+)

@@ -1,0 +1,3 @@
+# Test sources of tests/app/.
+list(APPEND ESPALVINO_TEST_SOURCES
+)

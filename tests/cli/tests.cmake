@@ -1,0 +1,4 @@
+# Test sources of tests/cli/.
+list(APPEND ESPALVINO_TEST_SOURCES
+    cli/cli_test.cpp
+)

@@ -1,0 +1,3 @@
+# Test sources of tests/generation/.
+list(APPEND ESPALVINO_TEST_SOURCES
+)

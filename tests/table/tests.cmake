@@ -1,0 +1,4 @@
+# Test sources of tests/table/.
+list(APPEND ESPALVINO_TEST_SOURCES
+    table/cp932_test.cpp
+)

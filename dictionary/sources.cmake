@@ -1,3 +1,4 @@
 # Engine sources of dictionary/.
 list(APPEND ESPALVINO_ENGINE_SOURCES
+    dictionary/block_file.cpp
 )

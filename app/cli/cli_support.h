@@ -58,5 +58,6 @@ std::u16string decodeUtf8Input(std::string_view bytes);
 // Registers the subcommands of each group.
 void addTextCommands(CLI::App& app, Context& context);
 void addDictionaryCommands(CLI::App& app, Context& context);
+void addLookupCommands(CLI::App& app, Context& context);
 
 }  // namespace esp::cli

@@ -19,6 +19,7 @@ int main(int argc, char** argv)
 
     esp::cli::addTextCommands(app, context);
     esp::cli::addDictionaryCommands(app, context);
+    esp::cli::addLookupCommands(app, context);
 
     try {
         app.parse(argc, argv);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/paths.h"
+#include "dictionary/dictionary.h"
 #include "table/reporter.h"
 #include "table/trace.h"
 #include "table/word_table.h"
@@ -18,6 +19,8 @@ public:
     Reporter& reporter;
     Paths paths;
     Trace trace;
+    Dictionary dictionary{reporter, trace};  // slot 0 is espalvino.dic
+    bool dictionaryOpen = false;             // slot 0 open and the affix table built
     WordTable table;
 };
 

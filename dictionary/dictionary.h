@@ -1,0 +1,155 @@
+// Reading the indexed dictionary: up to three files open at once, each searched by key or by
+// pattern and read one block at a time, so memory stays one block per file whatever the size of
+// the dictionary. Matching works on the file's code page 932 bytes; only what is delivered is
+// turned into UTF-16.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "dictionary/block_file.h"
+#include "dictionary/dictionary_format.h"
+
+namespace esp {
+
+class Reporter;
+class Trace;
+
+inline constexpr int kDictionarySlots = 3;
+inline constexpr int kMaxPatternLength = 50;  // a longer pattern finds nothing
+
+// Search modes chosen by startSearch from the pattern.
+inline constexpr int kSearchNone = -1;      // no search, or one that delivers nothing
+inline constexpr int kSearchAll = 0;        // "*"
+inline constexpr int kSearchSuffix = 2;     // "*text"
+inline constexpr int kSearchContains = 3;   // "*text*"
+inline constexpr int kSearchLine = 5;       // "=text"
+inline constexpr int kSearchFrom = 6;       // "text**"
+inline constexpr int kSearchPrefix = 7;     // "text*"
+inline constexpr int kSearchFrontBack = 8;  // "front*back"
+inline constexpr int kSearchExact = 9;      // "text"
+
+// Result codes of the fetch operations.
+inline constexpr int kDicDelivered = 1;     // nextDicMatch and friends: an item was delivered
+inline constexpr int kDicEntry = 0;         // nextDicEntry: an entry was delivered
+inline constexpr int kDicRangeEnded = -1;   // the letter range ended (modes 7-9); also "nothing to search"
+inline constexpr int kDicChainEnded = -2;   // the chain ended when another block was needed
+inline constexpr int kDicDataEnded = -3;    // the chain ended at the end of a block's data
+inline constexpr int kDicNoKey = -5;        // an entry without a key
+inline constexpr int kDicPastMatches = -7;  // the entry lies beyond the last possible match (modes 7-9)
+inline constexpr int kDicPointerError = -10;  // a broken chain: " 辞書ポインターエラー"
+
+// The state of one dictionary slot. Strings the callers read are UTF-16; the block itself and
+// the working copies used for matching are the file's bytes.
+struct DictionarySlot {
+    std::filesystem::path path;     // the open file; empty when closed
+    BlockFile file;
+
+    std::array<std::int16_t, 61> rangeTable{};  // header cells 1-60 (index 0 unused)
+    int rangeEnd = 0;        // first block of the range after the searched key's range
+    int allocationMark = 0;  // header cell 128
+    int codedKeys = 0;       // header cell 59
+
+    int searchMode = kSearchNone;
+    std::u16string searchKey;
+    std::u16string searchTail;  // mode 8: the text after the asterisk, with its TAB
+    std::u16string rangeHigh;   // modes 7-9: upper bound of the keys that can still match
+    std::u16string filterText;  // modes 0-5: text a block must hold to be looked at
+
+    int cursorBlock = 0;  // next block to read; 0 = the chain has ended
+    int cursorPos = 255;  // bytes of blockText used up (just past the last CR); 255 = block used up
+
+    std::array<char, kBlockTextSize> blockText{};  // bytes of the block last read
+    int blockLink = 0;                             // its link
+
+    std::string entryKey;  // bytes of the last entry's key, with its TAB
+
+    std::u16string pendingKey;     // nextDicField: key of the entry being worked through
+    std::u16string pendingFields;  // and its fields not yet delivered
+
+    // Working copies in file bytes, so a scan compares without converting.
+    std::string searchKeyBytes;
+    std::string searchTailBytes;
+    std::string rangeHighBytes;
+    std::string filterBytes;
+    bool isUnmatchable = false;  // the pattern holds a character the file cannot hold
+    long long blockCount = 0;    // blocks in the file, to bound a scan
+    long long scanReads = 0;     // blocks read by the forward scan since startSearch
+    int entryBegin = 0;          // the last entry's bytes within blockText
+    int entryEnd = 0;
+};
+
+class Dictionary {
+public:
+    Dictionary(Reporter& reporter, Trace& trace) : reporter_(reporter), trace_(trace) {}
+    Dictionary(const Dictionary&) = delete;
+    Dictionary& operator=(const Dictionary&) = delete;
+
+    // Opens slot 0 and loads its header: the coded-key flag (0 or 1); -1 when the file cannot
+    // be opened; -2 when its header is invalid (reported, file closed).
+    int openDictionary(const std::filesystem::path& path);
+    int openDictionary(int slot, const std::filesystem::path& path);
+
+    // Closes slot 0 (or the slot) if open; 0.
+    int closeDictionary();
+    int closeDictionary(int slot);
+
+    // Slot 0 closed and opened again on the same file, so that the range table and the
+    // allocation mark are current after an update rewrote blocks; the result of openDictionary.
+    int reopenDictionary();
+
+    bool isOpen(int slot = 0) const;
+
+    // Prepares a search and returns its mode; delivers nothing.
+    int startSearch(int slot, std::u16string_view pattern);
+
+    // Reads a block into blockText and blockLink; in modes 0-5 skips along the chain to the
+    // first block that holds filterText. 0, or -1 when it cannot be read.
+    int readBlock(int slot, int block);
+
+    // The next entry along the chain from the cursor, unfiltered: 0 or a negative code.
+    int nextDicEntry(int slot, std::u16string& entry);
+
+    // Whether an entry (key, TAB, fields) is accepted by the slot's current search.
+    bool matchesPattern(int slot, std::u16string_view entry);
+
+    // The next entry the search accepts: 1, or the negative code that ended the scan.
+    int nextDicMatch(int slot, std::u16string& entry);
+
+    // As nextDicMatch, split at the first TAB: key (blanks trimmed) and fields as stored.
+    // 1; 0 when the entry has no TAB; the negative codes otherwise.
+    int nextDicMatchSplit(int slot, std::u16string& key, std::u16string& fields);
+
+    // The fields of the matching entries one at a time, key decoded in a coded-key file.
+    // 1 while a field is delivered, else the code that ended nextDicMatch.
+    int nextDicField(int slot, std::u16string& key, std::u16string& field);
+
+    // The word class of a word's first plain reading in slot 0 and its gloss; -1 (gloss = the
+    // word) when it has none.
+    int wordClassOf(std::u16string_view word, std::u16string& gloss);
+
+    // Read access for the registration and conversion code; nullptr for a slot outside 0-2.
+    const DictionarySlot* slot(int n) const;
+
+    // The registration update raises the mark when it adds a block at the end of the file.
+    void setAllocationMark(int slot, int mark);
+
+private:
+    DictionarySlot* checkedSlot(int slot);
+    bool loadRecord(DictionarySlot& s, long long block, Record& record);
+    int readBlockInto(DictionarySlot& s, int block);
+    int nextEntry(DictionarySlot& s);
+    int nextMatch(DictionarySlot& s);
+    bool matchesEntry(const DictionarySlot& s, std::string_view entry, std::string_view key) const;
+    void positionCursor(DictionarySlot& s, std::string_view probe);
+    std::string_view currentEntry(const DictionarySlot& s) const;
+
+    Reporter& reporter_;
+    Trace& trace_;
+    std::array<DictionarySlot, kDictionarySlots> slots_;
+};
+
+}  // namespace esp

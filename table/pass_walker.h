@@ -9,8 +9,7 @@ namespace esp {
 // Visits i = sx, sx + 1, ... up to `bound`. The bound is taken once: joins shrink the range
 // but the pass still walks to where it was told. A rule may move i (usually back to a merged
 // entry); the pass then steps on from there.
-template <class Rules>
-void forwardPass(WordTable& t, int bound, Rules&& rules)
+template <class Rules> void forwardPass(WordTable& t, int bound, Rules&& rules)
 {
     for (int i = t.sx; i <= bound; ++i) {
         rules(i);
@@ -18,12 +17,11 @@ void forwardPass(WordTable& t, int bound, Rules&& rules)
 }
 
 // Visits i = bound, bound - 1, ... down to sx, with the same conventions.
-template <class Rules>
-void backwardPass(WordTable& t, int bound, Rules&& rules)
+template <class Rules> void backwardPass(WordTable& t, int bound, Rules&& rules)
 {
     for (int i = bound; i >= t.sx; --i) {
         rules(i);
     }
 }
 
-}  // namespace esp
+} // namespace esp

@@ -27,7 +27,7 @@ int lastRow(int wanted)
     return wanted < WordTable::kEntrySlots ? wanted : WordTable::kEntrySlots - 1;
 }
 
-}  // namespace
+} // namespace
 
 bool Trace::open(const std::filesystem::path& first, const std::filesystem::path& second)
 {
@@ -159,8 +159,8 @@ void Trace::writeDump(const WordTable& t, std::u16string_view label)
 void Trace::writeDump4(const WordTable& t, std::u16string_view label, std::u16string_view prefix,
                        std::u16string_view suffix)
 {
-    writeFirst(compose(u"-- dump4 (", label, u") sx=", t.sx, u" ex=", t.ex, t.TOP, u" TOP=", prefix, u"|",
-                       suffix));
+    writeFirst(
+        compose(u"-- dump4 (", label, u") sx=", t.sx, u" ex=", t.ex, t.TOP, u" TOP=", prefix, u"|", suffix));
     std::u16string block;
     for (int i = t.sx < 0 ? 0 : t.sx; i <= lastRow(t.ex); ++i) {
         block.append(dump4Row(t, i));
@@ -177,4 +177,4 @@ void Trace::writeDump4(const WordTable& t, std::u16string_view label, std::u16st
     lastDump_ = std::move(block);
 }
 
-}  // namespace esp
+} // namespace esp

@@ -19,7 +19,7 @@ namespace esp {
 class WordTable;
 
 class Trace {
-public:
+  public:
     // Creates both files anew (closing them first) and switches tracing and table dumps on.
     // False when a file cannot be created; the writers then skip that file.
     bool open(const std::filesystem::path& first, const std::filesystem::path& second);
@@ -29,8 +29,8 @@ public:
 
     bool tracing = false;
     bool tableDumps = false;
-    bool glossTicked = true;         // the check box "逐語訳"
-    bool translationTicked = false;  // the check box "訳文"
+    bool glossTicked = true;        // the check box "逐語訳"
+    bool translationTicked = false; // the check box "訳文"
 
     bool linesEnabled() const { return tracing && glossTicked && first_.is_open(); }
     bool resultsEnabled() const { return tracing && translationTicked && first_.is_open(); }
@@ -46,8 +46,7 @@ public:
         }
     }
     template <class... Parts>
-        requires(sizeof...(Parts) >= 2)
-    void line(const Parts&... parts)
+    requires(sizeof...(Parts) >= 2) void line(const Parts&... parts)
     {
         if (linesEnabled()) {
             writeFirst(compose(parts...));
@@ -62,8 +61,7 @@ public:
         }
     }
     template <class... Parts>
-        requires(sizeof...(Parts) >= 2)
-    void result(const Parts&... parts)
+    requires(sizeof...(Parts) >= 2) void result(const Parts&... parts)
     {
         if (resultsEnabled()) {
             writeFirst(compose(u"dumpM ", parts...));
@@ -87,8 +85,7 @@ public:
     }
 
     // Every field of entries 0 to TOP + 2.
-    template <class... Parts>
-    void DumpT(const WordTable& t, const Parts&... label)
+    template <class... Parts> void DumpT(const WordTable& t, const Parts&... label)
     {
         if (dumpsEnabled()) {
             writeDumpT(t, compose(label...));
@@ -96,8 +93,7 @@ public:
     }
 
     // Entries 0 to ex with their case marks and conditions.
-    template <class... Parts>
-    void dump(const WordTable& t, const Parts&... label)
+    template <class... Parts> void dump(const WordTable& t, const Parts&... label)
     {
         if (tableDumpsEnabled()) {
             writeDump(t, compose(label...));
@@ -125,9 +121,8 @@ public:
     // The rows of the last stage dump.
     const std::u16string& lastDumpText() const { return lastDump_; }
 
-private:
-    template <class Part>
-    static void appendPart(std::u16string& out, const Part& part)
+  private:
+    template <class Part> static void appendPart(std::u16string& out, const Part& part)
     {
         if constexpr (std::is_same_v<Part, char16_t>) {
             out.push_back(part);
@@ -137,8 +132,7 @@ private:
             out.append(std::u16string_view(part));
         }
     }
-    template <class... Parts>
-    static std::u16string compose(const Parts&... parts)
+    template <class... Parts> static std::u16string compose(const Parts&... parts)
     {
         std::u16string out;
         (appendPart(out, parts), ...);
@@ -164,4 +158,4 @@ std::u16string dumpTRow(const WordTable& t, int i);
 std::u16string dumpRow(const WordTable& t, int i);
 std::u16string dump4Row(const WordTable& t, int i);
 
-}  // namespace esp
+} // namespace esp

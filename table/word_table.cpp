@@ -6,18 +6,6 @@
 namespace esp {
 namespace {
 
-const Entry& blankEntry()
-{
-    static const Entry blank;
-    return blank;
-}
-
-const Token& blankToken()
-{
-    static const Token blank;
-    return blank;
-}
-
 const std::u16string& emptyText()
 {
     static const std::u16string empty;
@@ -70,8 +58,8 @@ struct Counter {
     std::u16string_view word;
 };
 constexpr Counter kCounters[] = {
-    {11, u"人の"},  // people
-    {12, u"匹の"},  // animals
+    {11, u"人の"}, // people
+    {12, u"匹の"}, // animals
 };
 
 std::u16string_view counterWord(int wordClass)
@@ -81,7 +69,7 @@ std::u16string_view counterWord(int wordClass)
             return c.word;
         }
     }
-    return u"個の";  // things
+    return u"個の"; // things
 }
 
 void takeHead(Entry& into, const Entry& from)
@@ -93,36 +81,32 @@ void takeHead(Entry& into, const Entry& from)
     into.clauseMark = from.clauseMark;
 }
 
-}  // namespace
+} // namespace
 
 WordTable::WordTable() : tokens_(kTokenSlots), entries_(kEntrySlots) {}
 
-Entry& WordTable::operator[](int i)
+Entry& WordTable::outsideEntry()
 {
-    if (isEntry(i)) {
-        return entries_[i];
-    }
     outsideEntry_ = Entry{};
     return outsideEntry_;
 }
 
-const Entry& WordTable::operator[](int i) const
+Token& WordTable::outsideToken()
 {
-    return isEntry(i) ? entries_[i] : blankEntry();
-}
-
-Token& WordTable::token(int i)
-{
-    if (isToken(i)) {
-        return tokens_[i];
-    }
     outsideToken_ = Token{};
     return outsideToken_;
 }
 
-const Token& WordTable::token(int i) const
+const Entry& WordTable::blankEntry()
 {
-    return isToken(i) ? tokens_[i] : blankToken();
+    static const Entry blank;
+    return blank;
+}
+
+const Token& WordTable::blankToken()
+{
+    static const Token blank;
+    return blank;
 }
 
 void WordTable::clearForSentence()
@@ -411,8 +395,7 @@ bool WordTable::isClauseStart(int k) const
     }
     // The entry just before in the table, not the adjacent reading.
     const int c = (*this)[k - 1].wordClass;
-    return c == 29 || c == 9 || c == 98 || (c >= 92 && c <= 95) || c == 0 ||
-           (c / 10 == 6 && k == sx + 1);
+    return c == 29 || c == 9 || c == 98 || (c >= 92 && c <= 95) || c == 0 || (c / 10 == 6 && k == sx + 1);
 }
 
 void WordTable::appendParticle(int k, std::u16string_view p)
@@ -729,4 +712,4 @@ void WordTable::join3(int k, Order order, Head head)
     } while ((*this)[k + 1].entryEnd == entries_[k].entryEnd && entries_[k].entryEnd != 0 && ex > 0);
 }
 
-}  // namespace esp
+} // namespace esp

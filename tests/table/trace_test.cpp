@@ -26,7 +26,7 @@ std::string fileLines(std::initializer_list<std::u16string_view> lines)
 }
 
 class TraceTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         fillTable(table, u"La hundo kuras .",
@@ -90,7 +90,8 @@ TEST_F(TraceTest, CheckBoxesSelectTheLineWriters)
     };
     const Row rows[] = {
         {"逐語訳 only", true, false, fileLines({u"ESPDICHiku 0", u"dickey=abc 1", u"x... 0 80 10 30 1 0"})},
-        {"訳文 only", false, true, fileLines({u"dumpM  before cnv 犬は", u"dumpM n= 3", u"x... 0 80 10 30 1 0"})},
+        {"訳文 only", false, true,
+         fileLines({u"dumpM  before cnv 犬は", u"dumpM n= 3", u"x... 0 80 10 30 1 0"})},
         {"neither", false, false, fileLines({u"x... 0 80 10 30 1 0"})},
     };
     for (const Row& row : rows) {
@@ -185,5 +186,5 @@ TEST_F(TraceTest, WritersAfterClosingAreHarmless)
     EXPECT_EQ(second(), fileLines({u"still"}));
 }
 
-}  // namespace
-}  // namespace esp
+} // namespace
+} // namespace esp

@@ -44,49 +44,76 @@ TEST(WordTableJoin, SubjectBeforeItsPredicateTakesTheTopicParticle)
     const auto join0 = [](WordTable& t) { t.join(0, Order::AsIs, Head::Right); };
     const auto join2 = [](WordTable& t) { t.join(2, Order::AsIs, Head::Right); };
     runCases({
-        {"subject takes は", u"hundo kuras",
-         {{0, 1, 10, u"犬", u"S"}, {1, 2, 30, u"走るr%3", u"", 31}}, join0,
+        {"subject takes は",
+         u"hundo kuras",
+         {{0, 1, 10, u"犬", u"S"}, {1, 2, 30, u"走るr%3", u"", 31}},
+         join0,
          {{0, 2, 30, u"犬は走るr%3", u"", 31}}},
-        {"object particle of the predicate goes", u"hundo kuras",
-         {{0, 1, 10, u"犬", u"S"}, {1, 2, 30, u"を走るr%3", u"", 31}}, join0,
+        {"object particle of the predicate goes",
+         u"hundo kuras",
+         {{0, 1, 10, u"犬", u"S"}, {1, 2, 30, u"を走るr%3", u"", 31}},
+         join0,
          {{0, 2, 30, u"犬は走るr%3", u"", 31}}},
-        {"particle marker of the predicate goes", u"hundo kuras",
-         {{0, 1, 10, u"犬", u"S"}, {1, 2, 30, u"に??走るr%3", u"", 31}}, join0,
+        {"particle marker of the predicate goes",
+         u"hundo kuras",
+         {{0, 1, 10, u"犬", u"S"}, {1, 2, 30, u"に??走るr%3", u"", 31}},
+         join0,
          {{0, 2, 30, u"犬は走るr%3", u"", 31}}},
-        {"accusative noun takes nothing", u"hundon vidas",
-         {{0, 1, 10, u"犬", u"n"}, {1, 2, 30, u"を見るr%3", u"", 31}}, join0,
+        {"accusative noun takes nothing",
+         u"hundon vidas",
+         {{0, 1, 10, u"犬", u"n"}, {1, 2, 30, u"を見るr%3", u"", 31}},
+         join0,
          {{0, 2, 30, u"犬を見るr%3", u"", 31}}},
-        {"next entry not the predicate", u"hundo granda",
-         {{0, 1, 10, u"犬", u"S"}, {1, 2, 50, u"大きい", u"S", 10}}, join0,
+        {"next entry not the predicate",
+         u"hundo granda",
+         {{0, 1, 10, u"犬", u"S"}, {1, 2, 50, u"大きい", u"S", 10}},
+         join0,
          {{0, 2, 50, u"犬大きい", u"S", 10}}},
-        {"noun marked !! keeps its text but the particle still goes", u"hundo kuras",
-         {{0, 1, 10, u"犬!!", u"S"}, {1, 2, 30, u"を走るr%3", u"", 31}}, join0,
+        {"noun marked !! keeps its text but the particle still goes",
+         u"hundo kuras",
+         {{0, 1, 10, u"犬!!", u"S"}, {1, 2, 30, u"を走るr%3", u"", 31}},
+         join0,
          {{0, 2, 30, u"犬!!走るr%3", u"", 31}}},
-        {"after a subordinator が", u"la ke hundo kuras",
-         {{0, 1, 80, u""}, {1, 2, 93, u"と"}, {2, 3, 10, u"犬", u"S"}, {3, 4, 30, u"走るr%3", u"", 31}}, join2,
+        {"after a subordinator が",
+         u"la ke hundo kuras",
+         {{0, 1, 80, u""}, {1, 2, 93, u"と"}, {2, 3, 10, u"犬", u"S"}, {3, 4, 30, u"走るr%3", u"", 31}},
+         join2,
          {{0, 1, 80, u""}, {1, 2, 93, u"と"}, {2, 4, 30, u"犬が走るr%3", u"", 31}}},
-        {"after a complementiser が", u"la ke hundo kuras",
-         {{0, 1, 80, u""}, {1, 2, 98, u""}, {2, 3, 10, u"犬", u"S"}, {3, 4, 30, u"走るr%3", u"", 31}}, join2,
+        {"after a complementiser が",
+         u"la ke hundo kuras",
+         {{0, 1, 80, u""}, {1, 2, 98, u""}, {2, 3, 10, u"犬", u"S"}, {3, 4, 30, u"走るr%3", u"", 31}},
+         join2,
          {{0, 1, 80, u""}, {1, 2, 98, u""}, {2, 4, 30, u"犬が走るr%3", u"", 31}}},
-        {"after an interrogative が", u"la kiu hundo kuras",
-         {{0, 1, 80, u""}, {1, 2, 28, u"どの"}, {2, 3, 10, u"犬", u"S"}, {3, 4, 30, u"走るr%3", u"", 31}}, join2,
+        {"after an interrogative が",
+         u"la kiu hundo kuras",
+         {{0, 1, 80, u""}, {1, 2, 28, u"どの"}, {2, 3, 10, u"犬", u"S"}, {3, 4, 30, u"走るr%3", u"", 31}},
+         join2,
          {{0, 1, 80, u""}, {1, 2, 28, u"どの"}, {2, 4, 30, u"犬が走るr%3", u"", 31}}},
-        {"after a relative word が", u"la kiu hundo kuras",
-         {{0, 1, 80, u""}, {1, 2, 29, u""}, {2, 3, 10, u"犬", u"S"}, {3, 4, 30, u"走るr%3", u"", 31}}, join2,
+        {"after a relative word が",
+         u"la kiu hundo kuras",
+         {{0, 1, 80, u""}, {1, 2, 29, u""}, {2, 3, 10, u"犬", u"S"}, {3, 4, 30, u"走るr%3", u"", 31}},
+         join2,
          {{0, 1, 80, u""}, {1, 2, 29, u""}, {2, 4, 30, u"犬が走るr%3", u"", 31}}},
-        {"after another class は", u"la kaj hundo kuras",
-         {{0, 1, 80, u""}, {1, 2, 90, u"そして"}, {2, 3, 10, u"犬", u"S"}, {3, 4, 30, u"走るr%3", u"", 31}}, join2,
+        {"after another class は",
+         u"la kaj hundo kuras",
+         {{0, 1, 80, u""}, {1, 2, 90, u"そして"}, {2, 3, 10, u"犬", u"S"}, {3, 4, 30, u"走るr%3", u"", 31}},
+         join2,
          {{0, 1, 80, u""}, {1, 2, 90, u"そして"}, {2, 4, 30, u"犬は走るr%3", u"", 31}}},
         // The subordinator must stand at k - 1 with k above 1: at k = 1 the noun keeps は.
-        {"subordinator at entry 0 does not count", u"ke hundo kuras",
+        {"subordinator at entry 0 does not count",
+         u"ke hundo kuras",
          {{0, 1, 93, u"と"}, {1, 2, 10, u"犬", u"S"}, {2, 3, 30, u"走るr%3", u"", 31}},
          [](WordTable& t) { t.join(1, Order::AsIs, Head::Right); },
          {{0, 1, 93, u"と"}, {1, 3, 30, u"犬は走るr%3", u"", 31}}},
-        {"verb then its subject takes the particle and loses the verb's", u"kuras hundo",
-         {{0, 1, 30, u"を走るr%3"}, {1, 2, 10, u"犬", u"S"}}, join0,
+        {"verb then its subject takes the particle and loses the verb's",
+         u"kuras hundo",
+         {{0, 1, 30, u"を走るr%3"}, {1, 2, 10, u"犬", u"S"}},
+         join0,
          {{0, 2, 10, u"走るr%3犬は", u"S"}}},
-        {"copula then subject: no particle", u"estas hundo",
-         {{0, 1, 31, u"であr%3"}, {1, 2, 10, u"犬", u"S"}}, join0,
+        {"copula then subject: no particle",
+         u"estas hundo",
+         {{0, 1, 31, u"であr%3"}, {1, 2, 10, u"犬", u"S"}},
+         join0,
          {{0, 2, 10, u"であr%3犬", u"S"}}},
     });
 }
@@ -98,40 +125,73 @@ TEST(WordTableJoin, NumberBeforeANounTakesACounterWord)
         {"person", u"tri viroj", {{0, 1, 56, u"3"}, {1, 2, 11, u"男"}}, join0, {{0, 2, 55, u"3人の男"}}},
         {"animal", u"tri hundoj", {{0, 1, 56, u"3"}, {1, 2, 12, u"犬"}}, join0, {{0, 2, 55, u"3匹の犬"}}},
         {"thing", u"tri domoj", {{0, 1, 57, u"3"}, {1, 2, 10, u"家"}}, join0, {{0, 2, 55, u"3個の家"}}},
-        {"adjective", u"tri grandaj", {{0, 1, 56, u"3"}, {1, 2, 50, u"大きい"}}, join0,
+        {"adjective",
+         u"tri grandaj",
+         {{0, 1, 56, u"3"}, {1, 2, 50, u"大きい"}},
+         join0,
          {{0, 2, 55, u"3個の大きい"}}},
-        {"noun with its own counter", u"tri jaroj", {{0, 1, 56, u"3"}, {1, 2, 14, u"?u年"}}, join0,
+        {"noun with its own counter",
+         u"tri jaroj",
+         {{0, 1, 56, u"3"}, {1, 2, 14, u"?u年"}},
+         join0,
          {{0, 2, 56, u"3年"}}},
         {"two numbers", u"tri cent", {{0, 1, 56, u"3"}, {1, 2, 57, u"百"}}, join0, {{0, 2, 56, u"3百"}}},
-        {"number before a verb", u"tri kuras", {{0, 1, 56, u"3"}, {1, 2, 30, u"走るr"}}, join0,
+        {"number before a verb",
+         u"tri kuras",
+         {{0, 1, 56, u"3"}, {1, 2, 30, u"走るr"}},
+         join0,
          {{0, 2, 56, u"3走るr"}}},
-        {"head right takes the noun's class after the counter", u"tri viroj",
-         {{0, 1, 56, u"3"}, {1, 2, 11, u"男"}}, [](WordTable& t) { t.join(0, Order::AsIs, Head::Right); },
+        {"head right takes the noun's class after the counter",
+         u"tri viroj",
+         {{0, 1, 56, u"3"}, {1, 2, 11, u"男"}},
+         [](WordTable& t) { t.join(0, Order::AsIs, Head::Right); },
          {{0, 2, 11, u"3人の男"}}},
-        {"adjective before estas silences it", u"bela estas", {{0, 1, 50, u"美しい"}, {1, 2, 31, u"であr%3"}},
-         join0, {{0, 2, 50, u"美しい"}}},
-        {"adjective before estis keeps it", u"bela estis", {{0, 1, 50, u"美しい"}, {1, 2, 31, u"であr%6"}},
-         join0, {{0, 2, 50, u"美しいであr%6"}}},
+        {"adjective before estas silences it",
+         u"bela estas",
+         {{0, 1, 50, u"美しい"}, {1, 2, 31, u"であr%3"}},
+         join0,
+         {{0, 2, 50, u"美しい"}}},
+        {"adjective before estis keeps it",
+         u"bela estis",
+         {{0, 1, 50, u"美しい"}, {1, 2, 31, u"であr%6"}},
+         join0,
+         {{0, 2, 50, u"美しいであr%6"}}},
     });
 }
 
 TEST(WordTableJoin, TextsFollowTheOrderAndTheInsertionPoint)
 {
     runCases({
-        {"as is: k then k + 1, case mark from k + 1", u"a b", {{0, 1, 10, u"甲", u"S"}, {1, 2, 60, u"乙", u"n"}},
-         [](WordTable& t) { t.join(0, Order::AsIs, Head::Left); }, {{0, 2, 10, u"甲乙", u"n"}}},
-        {"swapped: k + 1 in front, case mark stays", u"a b", {{0, 1, 10, u"甲", u"S"}, {1, 2, 60, u"乙", u"n"}},
-         [](WordTable& t) { t.join(0, Order::Swapped, Head::Left); }, {{0, 2, 10, u"乙甲", u"S"}}},
-        {"swapped with ?>: right after the mark, which stays", u"a b",
-         {{0, 1, 10, u"前?>後"}, {1, 2, 60, u"乙"}}, [](WordTable& t) { t.join(0, Order::Swapped, Head::Left); },
+        {"as is: k then k + 1, case mark from k + 1",
+         u"a b",
+         {{0, 1, 10, u"甲", u"S"}, {1, 2, 60, u"乙", u"n"}},
+         [](WordTable& t) { t.join(0, Order::AsIs, Head::Left); },
+         {{0, 2, 10, u"甲乙", u"n"}}},
+        {"swapped: k + 1 in front, case mark stays",
+         u"a b",
+         {{0, 1, 10, u"甲", u"S"}, {1, 2, 60, u"乙", u"n"}},
+         [](WordTable& t) { t.join(0, Order::Swapped, Head::Left); },
+         {{0, 2, 10, u"乙甲", u"S"}}},
+        {"swapped with ?>: right after the mark, which stays",
+         u"a b",
+         {{0, 1, 10, u"前?>後"}, {1, 2, 60, u"乙"}},
+         [](WordTable& t) { t.join(0, Order::Swapped, Head::Left); },
          {{0, 2, 10, u"前?>乙後"}}},
-        {"swapped with two marks: the first one", u"a b", {{0, 1, 10, u"?>中?>"}, {1, 2, 60, u"乙"}},
-         [](WordTable& t) { t.join(0, Order::Swapped, Head::Left); }, {{0, 2, 10, u"?>乙中?>"}}},
-        {"as is ignores ?>", u"a b", {{0, 1, 10, u"前?>後"}, {1, 2, 60, u"乙"}},
-         [](WordTable& t) { t.join(0, Order::AsIs, Head::Left); }, {{0, 2, 10, u"前?>後乙"}}},
-        {"head right takes class, form, condition, case and clause mark", u"a b",
+        {"swapped with two marks: the first one",
+         u"a b",
+         {{0, 1, 10, u"?>中?>"}, {1, 2, 60, u"乙"}},
+         [](WordTable& t) { t.join(0, Order::Swapped, Head::Left); },
+         {{0, 2, 10, u"?>乙中?>"}}},
+        {"as is ignores ?>",
+         u"a b",
+         {{0, 1, 10, u"前?>後"}, {1, 2, 60, u"乙"}},
+         [](WordTable& t) { t.join(0, Order::AsIs, Head::Left); },
+         {{0, 2, 10, u"前?>後乙"}}},
+        {"head right takes class, form, condition, case and clause mark",
+         u"a b",
          {{0, 1, 10, u"甲", u"S", 10, 0, u"c1"}, {1, 2, 30, u"乙", u"n", 20, 11, u"c2"}},
-         [](WordTable& t) { t.join(0, Order::Swapped, Head::Right); }, {{0, 2, 30, u"乙甲", u"n", 20, 11, u"c2"}}},
+         [](WordTable& t) { t.join(0, Order::Swapped, Head::Right); },
+         {{0, 2, 30, u"乙甲", u"n", 20, 11, u"c2"}}},
     });
 }
 
@@ -139,103 +199,204 @@ TEST(WordTableJoin, ClassRulesRewriteTheTexts)
 {
     const auto join0 = [](WordTable& t) { t.join(0, Order::AsIs, Head::Left); };
     runCases({
-        {"negated verb at k + 1: present", u"ne kuras", {{0, 1, 60, u"x"}, {1, 2, 30, u"(否定)走るr%3"}}, join0,
+        {"negated verb at k + 1: present",
+         u"ne kuras",
+         {{0, 1, 60, u"x"}, {1, 2, 30, u"(否定)走るr%3"}},
+         join0,
          {{0, 2, 60, u"x走るr%7ない"}}},
-        {"negated verb at k + 1: past and request", u"ne kuris", {{0, 1, 60, u"x"}, {1, 2, 30, u"走るr%6%2(否定)"}},
-         join0, {{0, 2, 60, u"x走るr%7なかった%7ないでください"}}},
-        {"verb without the marker keeps its codes", u"ne kuras", {{0, 1, 60, u"x"}, {1, 2, 30, u"走るr%3"}},
-         join0, {{0, 2, 60, u"x走るr%3"}}},
-        {"negated verb at k", u"kuras", {{0, 1, 30, u"走るr%3(否定)"}, {1, 2, 10, u"犬"}}, join0,
+        {"negated verb at k + 1: past and request",
+         u"ne kuris",
+         {{0, 1, 60, u"x"}, {1, 2, 30, u"走るr%6%2(否定)"}},
+         join0,
+         {{0, 2, 60, u"x走るr%7なかった%7ないでください"}}},
+        {"verb without the marker keeps its codes",
+         u"ne kuras",
+         {{0, 1, 60, u"x"}, {1, 2, 30, u"走るr%3"}},
+         join0,
+         {{0, 2, 60, u"x走るr%3"}}},
+        {"negated verb at k",
+         u"kuras",
+         {{0, 1, 30, u"走るr%3(否定)"}, {1, 2, 10, u"犬"}},
+         join0,
          {{0, 2, 30, u"走るr%7ない犬"}}},
-        {"negation marker on a noun stays", u"a b", {{0, 1, 10, u"犬"}, {1, 2, 10, u"(否定)%3"}}, join0,
+        {"negation marker on a noun stays",
+         u"a b",
+         {{0, 1, 10, u"犬"}, {1, 2, 10, u"(否定)%3"}},
+         join0,
          {{0, 2, 10, u"犬(否定)%3"}}},
-        {"copula before a no-adjective drops の", u"estas ruga", {{0, 1, 31, u"x"}, {1, 2, 52, u"赤の"}}, join0,
+        {"copula before a no-adjective drops の",
+         u"estas ruga",
+         {{0, 1, 31, u"x"}, {1, 2, 52, u"赤の"}},
+         join0,
          {{0, 2, 31, u"x赤"}}},
-        {"copula before a na-adjective drops な", u"estas kvieta", {{0, 1, 31, u"x"}, {1, 2, 53, u"静かな"}},
-         join0, {{0, 2, 31, u"x静か"}}},
-        {"copula in the present before an i-adjective goes", u"estas bela",
-         {{0, 1, 31, u"であr%3"}, {1, 2, 50, u"美しい"}}, join0, {{0, 2, 31, u"美しい"}}},
-        {"copula in the past before an i-adjective: かった", u"estis bela",
-         {{0, 1, 31, u"であr%6"}, {1, 2, 50, u"美しい"}}, join0, {{0, 2, 31, u"かった美し"}}},
-        {"copula である goes", u"estas bela", {{0, 1, 31, u"である"}, {1, 2, 50, u"美しい"}}, join0,
+        {"copula before a na-adjective drops な",
+         u"estas kvieta",
+         {{0, 1, 31, u"x"}, {1, 2, 53, u"静かな"}},
+         join0,
+         {{0, 2, 31, u"x静か"}}},
+        {"copula in the present before an i-adjective goes",
+         u"estas bela",
+         {{0, 1, 31, u"であr%3"}, {1, 2, 50, u"美しい"}},
+         join0,
          {{0, 2, 31, u"美しい"}}},
-        {"copula であった: かった", u"estis bela", {{0, 1, 31, u"であった"}, {1, 2, 50, u"美しい"}}, join0,
+        {"copula in the past before an i-adjective: かった",
+         u"estis bela",
+         {{0, 1, 31, u"であr%6"}, {1, 2, 50, u"美しい"}},
+         join0,
          {{0, 2, 31, u"かった美し"}}},
-        {"copula であった before a した adjective", u"estis lacigita",
-         {{0, 1, 31, u"であった"}, {1, 2, 55, u"疲れした"}}, join0, {{0, 2, 31, u"疲れしていた"}}},
-        {"copula である before a した adjective stays", u"estas lacigita",
-         {{0, 1, 31, u"である"}, {1, 2, 55, u"疲れした"}}, join0, {{0, 2, 31, u"である疲れした"}}},
-        {"copula before an adverb in く", u"estas bone", {{0, 1, 31, u"x"}, {1, 2, 60, u"よく"}}, join0,
+        {"copula である goes",
+         u"estas bela",
+         {{0, 1, 31, u"である"}, {1, 2, 50, u"美しい"}},
+         join0,
+         {{0, 2, 31, u"美しい"}}},
+        {"copula であった: かった",
+         u"estis bela",
+         {{0, 1, 31, u"であった"}, {1, 2, 50, u"美しい"}},
+         join0,
+         {{0, 2, 31, u"かった美し"}}},
+        {"copula であった before a した adjective",
+         u"estis lacigita",
+         {{0, 1, 31, u"であった"}, {1, 2, 55, u"疲れした"}},
+         join0,
+         {{0, 2, 31, u"疲れしていた"}}},
+        {"copula である before a した adjective stays",
+         u"estas lacigita",
+         {{0, 1, 31, u"である"}, {1, 2, 55, u"疲れした"}},
+         join0,
+         {{0, 2, 31, u"である疲れした"}}},
+        {"copula before an adverb in く",
+         u"estas bone",
+         {{0, 1, 31, u"x"}, {1, 2, 60, u"よく"}},
+         join0,
          {{0, 2, 31, u"xよい"}}},
-        {"verb gives its particle to the adverb", u"iras rapide", {{0, 1, 30, u"を行くk"}, {1, 2, 60, u"速く"}},
-         join0, {{0, 2, 30, u"行くkを速く"}}},
-        {"adverb takes the particle of the verb", u"rapide iras", {{0, 1, 60, u"速く"}, {1, 2, 30, u"に??行くk"}},
-         join0, {{0, 2, 60, u"に??速く行くk"}}},
-        {"interrogative pronoun: the next loses its particle", u"kiu vidas",
-         {{0, 1, 28, u"誰"}, {1, 2, 30, u"を見るr"}}, join0, {{0, 2, 28, u"誰見るr"}}},
-        {"other pronoun: the particle stays", u"mi vidas", {{0, 1, 20, u"私"}, {1, 2, 30, u"を見るr"}}, join0,
+        {"verb gives its particle to the adverb",
+         u"iras rapide",
+         {{0, 1, 30, u"を行くk"}, {1, 2, 60, u"速く"}},
+         join0,
+         {{0, 2, 30, u"行くkを速く"}}},
+        {"adverb takes the particle of the verb",
+         u"rapide iras",
+         {{0, 1, 60, u"速く"}, {1, 2, 30, u"に??行くk"}},
+         join0,
+         {{0, 2, 60, u"に??速く行くk"}}},
+        {"interrogative pronoun: the next loses its particle",
+         u"kiu vidas",
+         {{0, 1, 28, u"誰"}, {1, 2, 30, u"を見るr"}},
+         join0,
+         {{0, 2, 28, u"誰見るr"}}},
+        {"other pronoun: the particle stays",
+         u"mi vidas",
+         {{0, 1, 20, u"私"}, {1, 2, 30, u"を見るr"}},
+         join0,
          {{0, 2, 20, u"私を見るr"}}},
-        {"Latin proper noun after a noun gets a blank", u"urbo Parizo", {{0, 1, 10, u"町"}, {1, 2, 19, u"Paris"}},
-         join0, {{0, 2, 10, u"町 Paris"}}},
-        {"kana proper noun after a noun gets none", u"urbo Parizo", {{0, 1, 10, u"町"}, {1, 2, 19, u"パリ"}},
-         join0, {{0, 2, 10, u"町パリ"}}},
-        {"preposition !! splits around the noun", u"en domo", {{0, 1, 70, u"の!!中で"}, {1, 2, 10, u"家"}}, join0,
+        {"Latin proper noun after a noun gets a blank",
+         u"urbo Parizo",
+         {{0, 1, 10, u"町"}, {1, 2, 19, u"Paris"}},
+         join0,
+         {{0, 2, 10, u"町 Paris"}}},
+        {"kana proper noun after a noun gets none",
+         u"urbo Parizo",
+         {{0, 1, 10, u"町"}, {1, 2, 19, u"パリ"}},
+         join0,
+         {{0, 2, 10, u"町パリ"}}},
+        {"preposition !! splits around the noun",
+         u"en domo",
+         {{0, 1, 70, u"の!!中で"}, {1, 2, 10, u"家"}},
+         join0,
          {{0, 2, 64, u"中での家"}}},
-        {"preposition 72 before a noun becomes 65", u"per mano", {{0, 1, 72, u"で"}, {1, 2, 10, u"手"}}, join0,
+        {"preposition 72 before a noun becomes 65",
+         u"per mano",
+         {{0, 1, 72, u"で"}, {1, 2, 10, u"手"}},
+         join0,
          {{0, 2, 65, u"で手"}}},
-        {"preposition 72 before a pronoun becomes 64", u"per mi", {{0, 1, 72, u"で"}, {1, 2, 20, u"私"}}, join0,
+        {"preposition 72 before a pronoun becomes 64",
+         u"per mi",
+         {{0, 1, 72, u"で"}, {1, 2, 20, u"私"}},
+         join0,
          {{0, 2, 64, u"で私"}}},
-        {"preposition before a verb keeps its class", u"por kuri", {{0, 1, 70, u"ため"}, {1, 2, 30, u"走るr"}},
-         join0, {{0, 2, 70, u"ため走るr"}}},
+        {"preposition before a verb keeps its class",
+         u"por kuri",
+         {{0, 1, 70, u"ため"}, {1, 2, 30, u"走るr"}},
+         join0,
+         {{0, 2, 70, u"ため走るr"}}},
     });
 }
 
 TEST(WordTableJoin, AbsorbedTokensTakeTheirAlternativesAlong)
 {
     runCases({
-        {"alternative of k + 1 goes too", u"a b c",
+        {"alternative of k + 1 goes too",
+         u"a b c",
          {{0, 1, 10, u"甲"}, {1, 2, 10, u"乙"}, {1, 2, 50, u"乙2"}, {2, 3, 1, u"。"}},
-         [](WordTable& t) { t.join(0, Order::AsIs, Head::Left); }, {{0, 2, 10, u"甲乙"}, {2, 3, 1, u"。"}}},
-        {"nothing when ex is below k + 1", u"a b", {{0, 1, 10, u"甲"}, {1, 2, 10, u"乙"}},
+         [](WordTable& t) { t.join(0, Order::AsIs, Head::Left); },
+         {{0, 2, 10, u"甲乙"}, {2, 3, 1, u"。"}}},
+        {"nothing when ex is below k + 1",
+         u"a b",
+         {{0, 1, 10, u"甲"}, {1, 2, 10, u"乙"}},
          [](WordTable& t) {
              t.ex = 0;
              t.join(0, Order::AsIs, Head::Left);
              t.ex = 1;
          },
          {{0, 1, 10, u"甲"}, {1, 2, 10, u"乙"}}},
-        {"join at the end of the range", u"a b c", {{0, 1, 10, u"甲"}, {1, 2, 10, u"乙"}, {2, 3, 10, u"丙"}},
-         [](WordTable& t) { t.join(1, Order::AsIs, Head::Left); }, {{0, 1, 10, u"甲"}, {1, 3, 10, u"乙丙"}}},
+        {"join at the end of the range",
+         u"a b c",
+         {{0, 1, 10, u"甲"}, {1, 2, 10, u"乙"}, {2, 3, 10, u"丙"}},
+         [](WordTable& t) { t.join(1, Order::AsIs, Head::Left); },
+         {{0, 1, 10, u"甲"}, {1, 3, 10, u"乙丙"}}},
     });
 }
 
 TEST(WordTableJoin3, ThreeTextsInEitherOrder)
 {
     runCases({
-        {"as is: k, k + 1, k + 2", u"a b c d",
+        {"as is: k, k + 1, k + 2",
+         u"a b c d",
          {{0, 1, 10, u"甲"}, {1, 2, 70, u"乙"}, {2, 3, 10, u"丙", u"n"}, {3, 4, 1, u"。"}},
-         [](WordTable& t) { t.join3(0, Order::AsIs, Head::Left); }, {{0, 3, 10, u"甲乙丙"}, {3, 4, 1, u"。"}}},
-        {"swapped: k + 2, k + 1, k", u"a b c d",
+         [](WordTable& t) { t.join3(0, Order::AsIs, Head::Left); },
+         {{0, 3, 10, u"甲乙丙"}, {3, 4, 1, u"。"}}},
+        {"swapped: k + 2, k + 1, k",
+         u"a b c d",
          {{0, 1, 10, u"甲"}, {1, 2, 70, u"乙"}, {2, 3, 10, u"丙"}, {3, 4, 1, u"。"}},
-         [](WordTable& t) { t.join3(0, Order::Swapped, Head::Left); }, {{0, 3, 10, u"丙乙甲"}, {3, 4, 1, u"。"}}},
-        {"swapped with ?>: k + 2 and k + 1 after the mark", u"a b c",
+         [](WordTable& t) { t.join3(0, Order::Swapped, Head::Left); },
+         {{0, 3, 10, u"丙乙甲"}, {3, 4, 1, u"。"}}},
+        {"swapped with ?>: k + 2 and k + 1 after the mark",
+         u"a b c",
          {{0, 1, 10, u"前?>後"}, {1, 2, 70, u"乙"}, {2, 3, 10, u"丙"}},
-         [](WordTable& t) { t.join3(0, Order::Swapped, Head::Left); }, {{0, 3, 10, u"前?>丙乙後"}}},
-        {"head right from k + 2", u"a b c",
-         {{0, 1, 10, u"甲", u"S", 10, 0, u"x"}, {1, 2, 70, u"乙", u"n"}, {2, 3, 30, u"丙", u"-", 31, 12, u"y"}},
-         [](WordTable& t) { t.join3(0, Order::AsIs, Head::Right); }, {{0, 3, 30, u"甲乙丙", u"-", 31, 12, u"y"}}},
-        {"kaj between two nouns is と", u"hundo kaj kato",
+         [](WordTable& t) { t.join3(0, Order::Swapped, Head::Left); },
+         {{0, 3, 10, u"前?>丙乙後"}}},
+        {"head right from k + 2",
+         u"a b c",
+         {{0, 1, 10, u"甲", u"S", 10, 0, u"x"},
+          {1, 2, 70, u"乙", u"n"},
+          {2, 3, 30, u"丙", u"-", 31, 12, u"y"}},
+         [](WordTable& t) { t.join3(0, Order::AsIs, Head::Right); },
+         {{0, 3, 30, u"甲乙丙", u"-", 31, 12, u"y"}}},
+        {"kaj between two nouns is と",
+         u"hundo kaj kato",
          {{0, 1, 10, u"犬"}, {1, 2, 90, u"そして"}, {2, 3, 12, u"猫"}},
-         [](WordTable& t) { t.join3(0, Order::AsIs, Head::Left); }, {{0, 3, 10, u"犬と猫"}}},
-        {"Kaj in capitals too", u"hundo Kaj kato", {{0, 1, 10, u"犬"}, {1, 2, 90, u"そして"}, {2, 3, 12, u"猫"}},
-         [](WordTable& t) { t.join3(0, Order::AsIs, Head::Left); }, {{0, 3, 10, u"犬と猫"}}},
-        {"kaj before a verb stays", u"hundo kaj kuras",
+         [](WordTable& t) { t.join3(0, Order::AsIs, Head::Left); },
+         {{0, 3, 10, u"犬と猫"}}},
+        {"Kaj in capitals too",
+         u"hundo Kaj kato",
+         {{0, 1, 10, u"犬"}, {1, 2, 90, u"そして"}, {2, 3, 12, u"猫"}},
+         [](WordTable& t) { t.join3(0, Order::AsIs, Head::Left); },
+         {{0, 3, 10, u"犬と猫"}}},
+        {"kaj before a verb stays",
+         u"hundo kaj kuras",
          {{0, 1, 10, u"犬"}, {1, 2, 90, u"そして"}, {2, 3, 30, u"走るr"}},
-         [](WordTable& t) { t.join3(0, Order::AsIs, Head::Left); }, {{0, 3, 10, u"犬そして走るr"}}},
-        {"nothing when ex is below k + 2", u"a b", {{0, 1, 10, u"甲"}, {1, 2, 10, u"乙"}},
-         [](WordTable& t) { t.join3(0, Order::AsIs, Head::Left); }, {{0, 1, 10, u"甲"}, {1, 2, 10, u"乙"}}},
-        {"alternatives of the absorbed tokens go too", u"a b c d",
+         [](WordTable& t) { t.join3(0, Order::AsIs, Head::Left); },
+         {{0, 3, 10, u"犬そして走るr"}}},
+        {"nothing when ex is below k + 2",
+         u"a b",
+         {{0, 1, 10, u"甲"}, {1, 2, 10, u"乙"}},
+         [](WordTable& t) { t.join3(0, Order::AsIs, Head::Left); },
+         {{0, 1, 10, u"甲"}, {1, 2, 10, u"乙"}}},
+        {"alternatives of the absorbed tokens go too",
+         u"a b c d",
          {{0, 1, 10, u"甲"}, {1, 2, 70, u"乙"}, {2, 3, 10, u"丙"}, {2, 3, 50, u"丙2"}, {3, 4, 1, u"。"}},
-         [](WordTable& t) { t.join3(0, Order::AsIs, Head::Left); }, {{0, 3, 10, u"甲乙丙"}, {3, 4, 1, u"。"}}},
+         [](WordTable& t) { t.join3(0, Order::AsIs, Head::Left); },
+         {{0, 3, 10, u"甲乙丙"}, {3, 4, 1, u"。"}}},
     });
 }
 
@@ -244,7 +405,7 @@ TEST(WordTableRemove, KeepsTheSpareReadingAndTheCoverage)
     struct RemoveCase {
         const char* name;
         Row removed;
-        std::u16string spare;  // of token 0
+        std::u16string spare; // of token 0
         int cover0;
         int cover1;
     };
@@ -264,20 +425,36 @@ TEST(WordTableRemove, KeepsTheSpareReadingAndTheCoverage)
         EXPECT_EQ(t.token(1).tokenCover, c.cover1);
         EXPECT_EQ(t.token(2).tokenCover, 1);
     }
+
+    // Coverage is set, not counted: two readings over a token leave it at -1 once both go.
+    WordTable t;
+    fillTable(t, u"a b", {{0, 1, 10, u"甲"}, {0, 1, 60, u"甲'"}, {1, 2, 1, u"。"}});
+    t.remove(0);
+    t.remove(0);
+    EXPECT_EQ(t.token(0).tokenCover, -1);
+    EXPECT_EQ(utf16ToUtf8(t.token(0).tokenSpareReading), utf16ToUtf8(u"甲'60"));
+    EXPECT_EQ(t.TOP, 0);
 }
 
 TEST(WordTableRemove, ShiftsTheTailAndClearsTheFreedSlot)
 {
     runCases({
-        {"middle entry", u"a b c",
+        {"middle entry",
+         u"a b c",
          {{0, 1, 10, u"甲", u"S", 10, 3, u"c"}, {1, 2, 60, u"乙"}, {2, 3, 1, u"。", u"-", 20, 0, u"d"}},
-         [](WordTable& t) { t.remove(1); }, {{0, 1, 10, u"甲", u"S", 10, 3, u"c"}, {2, 3, 1, u"。", u"-", 20, 0, u"d"}}},
-        {"nothing when ex is 0", u"a", {{0, 1, 10, u"甲"}}, [](WordTable& t) { t.remove(0); }, {{0, 1, 10, u"甲"}}},
+         [](WordTable& t) { t.remove(1); },
+         {{0, 1, 10, u"甲", u"S", 10, 3, u"c"}, {2, 3, 1, u"。", u"-", 20, 0, u"d"}}},
+        {"nothing when ex is 0",
+         u"a",
+         {{0, 1, 10, u"甲"}},
+         [](WordTable& t) { t.remove(0); },
+         {{0, 1, 10, u"甲"}}},
     });
 
     // The freed slot keeps its verb form: the next reading written there sets it.
     WordTable t;
-    fillTable(t, u"a b c", {{0, 1, 10, u"甲"}, {1, 2, 30, u"乙", u"S", 31, 11}, {2, 3, 1, u"。", u"-", 20, 12}});
+    fillTable(t, u"a b c",
+              {{0, 1, 10, u"甲"}, {1, 2, 30, u"乙", u"S", 31, 11}, {2, 3, 1, u"。", u"-", 20, 12}});
     t.remove(0);
     EXPECT_EQ(t[2].verbForm, 12);
     EXPECT_EQ(t[2].clauseMark, 0);
@@ -288,7 +465,8 @@ TEST(WordTableRemove, ShiftsTheTailAndClearsTheFreedSlot)
 
     // discard moves the slot after the shift limit down too, then clears everything of the
     // slot after TOP, verb form included.
-    fillTable(t, u"a b c", {{0, 1, 10, u"甲"}, {1, 2, 30, u"乙", u"S", 31, 11}, {2, 3, 1, u"。", u"-", 20, 12}});
+    fillTable(t, u"a b c",
+              {{0, 1, 10, u"甲"}, {1, 2, 30, u"乙", u"S", 31, 11}, {2, 3, 1, u"。", u"-", 20, 12}});
     t[3].verbForm = 7;
     t.discard(0);
     EXPECT_EQ(t[2].verbForm, 7);
@@ -313,8 +491,13 @@ TEST(WordTableSearch, NeighboursSkipAlternativeReadings)
     // Alternatives over tokens 0 to 2: 0-2 and 0-1, 1-3, 1-2 twice, then 2-3 and the stop.
     WordTable t;
     fillTable(t, u"a b c d",
-              {{0, 2, 10, u"甲乙"}, {0, 1, 10, u"甲"}, {1, 3, 50, u"乙丙"}, {1, 2, 30, u"乙"}, {1, 2, 60, u"乙'"},
-               {2, 3, 10, u"丙"}, {3, 4, 1, u"。"}});
+              {{0, 2, 10, u"甲乙"},
+               {0, 1, 10, u"甲"},
+               {1, 3, 50, u"乙丙"},
+               {1, 2, 30, u"乙"},
+               {1, 2, 60, u"乙'"},
+               {2, 3, 10, u"丙"},
+               {3, 4, 1, u"。"}});
     struct Row {
         int k;
         int prev;
@@ -322,14 +505,13 @@ TEST(WordTableSearch, NeighboursSkipAlternativeReadings)
         int prevClass;
     };
     const Row rows[] = {
-        {0, -1, 5, 0},   // first entry: no previous
-        {1, -1, 2, 0},   // passes over its longer alternative, then nothing
-        {2, 1, 6, 10},   // the long reading goes to the full stop
-        {3, 1, 5, 10},   // passes over entry 2, an alternative
-        {4, 1, 5, 10},
-        {5, 4, 6, 60},   // the nearest reading that ends here
-        {6, 5, 0, 10},   // last entry: next is 0
-        {-1, -1, 0, 0},  // negative index
+        {0, -1, 5, 0},                 // first entry: no previous
+        {1, -1, 2, 0},                 // passes over its longer alternative, then nothing
+        {2, 1, 6, 10},                 // the long reading goes to the full stop
+        {3, 1, 5, 10},                 // passes over entry 2, an alternative
+        {4, 1, 5, 10},  {5, 4, 6, 60}, // the nearest reading that ends here
+        {6, 5, 0, 10},                 // last entry: next is 0
+        {-1, -1, 0, 0},                // negative index
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.k);
@@ -350,18 +532,20 @@ TEST(WordTableSearch, NeighboursSkipAlternativeReadings)
 TEST(WordTableSearch, SpanRelation)
 {
     WordTable t;
-    fillTable(t, u"a b c", {{0, 2, 10, u"甲乙"}, {0, 1, 10, u"甲"}, {1, 2, 10, u"乙"}, {0, 2, 50, u"x"}, {1, 3, 10, u"y"}});
+    fillTable(
+        t, u"a b c",
+        {{0, 2, 10, u"甲乙"}, {0, 1, 10, u"甲"}, {1, 2, 10, u"乙"}, {0, 2, 50, u"x"}, {1, 3, 10, u"y"}});
     struct Row {
         int a;
         int b;
         int relation;
     };
     const Row rows[] = {
-        {0, 0, 0}, {0, 3, 0},                // same tokens
-        {0, 1, 1}, {1, 0, 2},                // one token at the start of two, and swapped
-        {0, 2, 1}, {2, 0, 2},                // one token at the end of two
-        {0, 4, 2}, {4, 2, 1},                // overlapping; inside from a later start
-        {-1, 0, 2}, {0, -1, 2},              // negative
+        {0, 0, 0},  {0, 3, 0},  // same tokens
+        {0, 1, 1},  {1, 0, 2},  // one token at the start of two, and swapped
+        {0, 2, 1},  {2, 0, 2},  // one token at the end of two
+        {0, 4, 2},  {4, 2, 1},  // overlapping; inside from a later start
+        {-1, 0, 2}, {0, -1, 2}, // negative
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.a << "," << r.b);
@@ -373,8 +557,14 @@ TEST(WordTableSearch, SameStartAndEndingAt)
 {
     WordTable t;
     fillTable(t, u"a b c",
-              {{0, 1, 9, u","}, {0, 1, 19, u"甲"}, {1, 3, 53, u"乙丙"}, {1, 2, 55, u"乙"}, {1, 2, 30, u"乙'"},
-               {1, 2, 35, u"乙''"}, {2, 3, 10, u"丙"}, {3, 4, 1, u""}});
+              {{0, 1, 9, u","},
+               {0, 1, 19, u"甲"},
+               {1, 3, 53, u"乙丙"},
+               {1, 2, 55, u"乙"},
+               {1, 2, 30, u"乙'"},
+               {1, 2, 35, u"乙''"},
+               {2, 3, 10, u"丙"},
+               {3, 4, 1, u""}});
     t.TOP = 7;
     struct Row {
         const char* name;
@@ -411,20 +601,23 @@ TEST(WordTableSearch, PairPartner)
 {
     WordTable t;
     fillTable(t, u"a b",
-              {{0, 1, 10, u"A", u"", 0, 0, u"xa0+"}, {0, 1, 10, u"B", u"", 0, 0, u"yb1+"},
-               {0, 1, 10, u"C", u"", 0, 0, u"za9+"}, {0, 1, 10, u"D", u"", 0, 0, u"b0-"},
-               {0, 1, 10, u"E", u"", 0, 0, u"0+"}, {1, 2, 10, u"F", u"", 0, 0, u"a1+"}});
+              {{0, 1, 10, u"A", u"", 0, 0, u"xa0+"},
+               {0, 1, 10, u"B", u"", 0, 0, u"yb1+"},
+               {0, 1, 10, u"C", u"", 0, 0, u"za9+"},
+               {0, 1, 10, u"D", u"", 0, 0, u"b0-"},
+               {0, 1, 10, u"E", u"", 0, 0, u"0+"},
+               {1, 2, 10, u"F", u"", 0, 0, u"a1+"}});
     struct Row {
         int k;
         char16_t sign;
         int partner;
     };
     const Row rows[] = {
-        {0, u'+', 2},   // same third-last character, forwards
-        {2, u'+', -1},  // does not end in 0+
-        {3, u'-', -1},  // no other entry ends in -
-        {3, u'+', -1},  // wrong sign
-        {4, u'+', -1},  // too short to have a third-last character
+        {0, u'+', 2},  // same third-last character, forwards
+        {2, u'+', -1}, // does not end in 0+
+        {3, u'-', -1}, // no other entry ends in -
+        {3, u'+', -1}, // wrong sign
+        {4, u'+', -1}, // too short to have a third-last character
         {-1, u'+', -1},
     };
     for (const Row& r : rows) {
@@ -440,7 +633,15 @@ TEST(WordTableClasses, MajorClassAndClassTests)
 {
     WordTable t;
     fillTable(t, u"a b c d e f",
-              {{0, 1, 10}, {1, 2, 21}, {2, 3, 29}, {3, 4, 31}, {4, 5, 93}, {5, 6, 65}, {6, 7, 5, u","}, {7, 8, 9}, {8, 9, 0, u","}});
+              {{0, 1, 10},
+               {1, 2, 21},
+               {2, 3, 29},
+               {3, 4, 31},
+               {4, 5, 93},
+               {5, 6, 65},
+               {6, 7, 5, u","},
+               {7, 8, 9},
+               {8, 9, 0, u","}});
     t.sx = 0;
     struct Row {
         int k;
@@ -451,15 +652,15 @@ TEST(WordTableClasses, MajorClassAndClassTests)
         bool start;
     };
     const Row rows[] = {
-        {0, 1, true, false, true, true},     // k = sx
-        {1, 2, true, false, false, false},   // after a noun
-        {2, 2, false, false, false, false},  // relative word itself
-        {3, 3, false, true, false, true},    // after a relative word
+        {0, 1, true, false, true, true},    // k = sx
+        {1, 2, true, false, false, false},  // after a noun
+        {2, 2, false, false, false, false}, // relative word itself
+        {3, 3, false, true, false, true},   // after a relative word
         {4, 9, false, false, true, false},
-        {5, 6, false, false, false, true},   // after a subordinator
-        {6, 0, false, false, true, false},   // "," followed by class 9
+        {5, 6, false, false, false, true}, // after a subordinator
+        {6, 0, false, false, true, false}, // "," followed by class 9
         {7, 0, false, false, true, false},
-        {8, 0, false, false, false, true},   // "," at the end; after a comma
+        {8, 0, false, false, false, true}, // "," at the end; after a comma
         {-1, 1, false, false, false, true},
     };
     for (const Row& r : rows) {
@@ -483,7 +684,7 @@ TEST(WordTableWords, AccessorsReadTheTokens)
 {
     WordTable t;
     fillTable(t, u"La granda Hundo de la urbo kuras", {{0, 6, 10}, {1, 3, 10}, {6, 7, 30}, {2, 2, 0}});
-    t.token(2).tokenText = u"";  // an empty token still adds its blank
+    t.token(2).tokenText = u""; // an empty token still adds its blank
     EXPECT_EQ(t.entryWords(0), u"La granda  de la urbo");
     EXPECT_EQ(t.entryWordsLower(0), u"la granda  de la urbo");
     EXPECT_EQ(t.entryWordsJoined(0), u"La granda de la urbo");
@@ -519,7 +720,7 @@ TEST(WordTableText, ParticlesAndAdverbs)
         const char* name;
         int wordClass;
         std::u16string ja;
-        std::function<std::u16string(WordTable&)> run;  // what the call returned, if anything
+        std::function<std::u16string(WordTable&)> run; // what the call returned, if anything
         std::u16string ja2;
         int class2;
         std::u16string returned;
@@ -691,5 +892,5 @@ TEST(WordTableSafety, Join3EndsOnATailThatRepeatsItsEnd)
     EXPECT_EQ(t.ex, 0);
 }
 
-}  // namespace
-}  // namespace esp
+} // namespace
+} // namespace esp

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/paths.h"
+#include "app/translation_run.h"
 #include "dictionary/dictionary.h"
 #include "table/reporter.h"
 #include "table/trace.h"
@@ -22,6 +23,7 @@ public:
     Dictionary dictionary{reporter, trace};  // slot 0 is espalvino.dic
     bool dictionaryOpen = false;             // slot 0 open and the affix table built
     WordTable table;
+    TranslationRun run;
 };
 
 }  // namespace esp

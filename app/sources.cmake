@@ -1,4 +1,8 @@
 # Engine sources of app/.
 list(APPEND ESPALVINO_ENGINE_SOURCES
     app/paths.cpp
+    app/letters.cpp
+    app/source_input.cpp
+    app/sentence_extraction.cpp
+    app/translation_run.cpp
 )

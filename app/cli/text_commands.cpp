@@ -3,8 +3,67 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
+#include <memory>
+
+#include "app/engine.h"
+#include "app/source_input.h"
+#include "app/translation_run.h"
+
 namespace esp::cli {
 
-void addTextCommands(CLI::App& app, Context& context) {}
+namespace {
+
+// The text of FILE (or stdin) as the source box would hold it after a paste: UTF-8 decoded,
+// supersigned letters in "^"-notation. NUL characters are dropped (a text box holds none) and,
+// unlike a paste, nothing is capped.
+std::optional<std::u16string> readSourceText(Context& context, const std::string& file)
+{
+    std::error_code ec;
+    std::optional<std::string> bytes;
+    if (file.empty() || file == "-" || !std::filesystem::is_directory(file, ec)) {
+        bytes = readAllBytes(file);
+    }
+    if (!bytes) {
+        context.reporter.fail(Message::FileCannotOpen,
+                              fromArgument(file) + std::u16string(messageText(Message::FileCannotOpen)));
+        context.exitCode = kExitFailure;
+        return std::nullopt;
+    }
+    std::u16string text = decodeUtf8Input(*bytes);
+    std::erase(text, u'\0');
+    return toCaretNotation(text);
+}
+
+// Extraction as a batch run drives it: one line per sentence the source box shows.
+void runSentences(Context& context, const std::string& file)
+{
+    std::optional<std::u16string> text = readSourceText(context, file);
+    if (!text) {
+        return;
+    }
+    Engine engine(context.reporter, context.pathsFor({}));
+    TranslationRun& run = engine.run;
+    run.Text1 = std::move(*text);
+    if (!run.beginTranslate()) {
+        return;
+    }
+    while (!run.Text1.empty()) {
+        context.writeLine(run.Text1);
+        run.Text1.clear();
+        run.getdata();
+    }
+}
+
+}  // namespace
+
+void addTextCommands(CLI::App& app, Context& context)
+{
+    CLI::App* sentences =
+        app.add_subcommand("sentences", "The sentences the main window would take from a text, one per line");
+    auto sentencesFile = std::make_shared<std::string>();
+    sentences->add_option("FILE", *sentencesFile, "UTF-8 text (standard input when left out)");
+    sentences->callback([&context, sentencesFile] { runSentences(context, *sentencesFile); });
+}
 
 }  // namespace esp::cli

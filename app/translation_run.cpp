@@ -1,0 +1,146 @@
+// The run state of the main window: starting a run, extraction, Clear and the input commands.
+#include "app/translation_run.h"
+
+#include "app/letters.h"
+#include "table/string_utils.h"
+#include "table/unicode.h"
+
+namespace esp {
+
+namespace {
+
+constexpr std::u16string_view kUntitled = u"無題";
+
+}  // namespace
+
+std::u16string prepareSourceText(std::u16string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        switch (c) {
+        case u'\n':
+            // CR LF loses its LF; a line fed by LF alone (as files written on other systems
+            // give it) keeps its break as a CR instead of joining the two lines.
+            if (i == 0 || text[i - 1] != u'\r') {
+                out.push_back(u'\r');
+            }
+            break;
+        case u'\u201C':
+        case u'\u201D':
+            out.push_back(u'"');
+            break;
+        case u'\u3000':
+            out.push_back(u' ');
+            break;
+        case u'．':
+            out.push_back(u'.');
+            break;
+        case u'，':
+            out.push_back(u',');
+            break;
+        default:
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+bool TranslationRun::beginTranslate()
+{
+    const std::u16string text(trimBlanks(Text1));
+    if (text.empty()) {
+        return false;
+    }
+    if (isIdle()) {
+        startRun(text);
+    }
+    return true;
+}
+
+void TranslationRun::startRun(std::u16string_view text)
+{
+    remainingSource.assign(prepareSourceText(text));
+    savedSourceText = std::u16string(text);
+    hooks_->createBilingualFile(documentTitle);
+    bilingualState = 0;
+    getdata();
+}
+
+void TranslationRun::getdata()
+{
+    // A cut can leave nothing but line breaks (a CR before a capital); the next cut follows.
+    do {
+        Text2.clear();
+        Text3.clear();
+        const CutSentence cut = cutSentence(remainingSource);
+        // Next stays enabled while there is a sentence or more text.
+        if (!cut.sentence.empty() || !remainingSource.empty()) {
+            nextBEnabled = true;
+        }
+        // The text is exhausted: the run ends and the bilingual file is shown if it holds anything.
+        if (cut.sentence.empty() && remainingSource.empty()) {
+            nextBEnabled = false;
+            sentenceIndex = 0;
+            hooks_->closeBilingualFile();
+            if (bilingualState > 0) {
+                hooks_->showBilingualViewer();
+            }
+            bilingualState = -1;
+        }
+        ++sentenceIndex;
+        kensu = u"(" + decimalWithBlank(sentenceIndex) + u")";
+        Text1 = std::u16string(trimBlanks(normaliseLetters(cut.prefix + cut.sentence)));
+    } while (Text1.empty() && !remainingSource.empty());
+}
+
+void TranslationRun::clear()
+{
+    glossText.clear();
+    currentSentence.clear();
+    translationText.clear();
+    remainingSource.clear();
+    Text1.clear();
+    Text2.clear();
+    Text3.clear();
+    kensu.clear();
+    sentenceIndex = 0;
+    bilingualState = -1;
+    documentTitle = kUntitled;
+    nextBEnabled = false;
+}
+
+void TranslationRun::beforePaste()
+{
+    if (Text1.empty()) {
+        nextBEnabled = true;
+        Text1.clear();
+        Text2.clear();
+    }
+}
+
+void TranslationRun::pasteButton()
+{
+    windowTitle = kUntitled;
+}
+
+bool TranslationRun::openSourceFile(const std::filesystem::path& path, SourceMenuItem item,
+                                    Reporter& reporter)
+{
+    // Through UTF-8, which never throws, whatever bytes the file name holds.
+    documentTitle = utf8ToUtf16(path.string());
+    windowTitle = documentTitle;
+    std::u16string error;
+    std::optional<std::u16string> text = readSourceFile(path, item, error);
+    if (!text) {
+        hooks_->closeBilingualFile();
+        Text2.clear();
+        reporter.fail(Message::SystemError, std::u16string(messageText(Message::SystemError)) + error);
+        return false;
+    }
+    Text1 = std::move(*text);
+    return true;
+}
+
+}  // namespace esp

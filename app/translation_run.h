@@ -1,0 +1,96 @@
+// The run state of the main window and the parts of a translation run that decide what the
+// source box holds: the start of a run, sentence extraction, Clear and the input commands. The
+// window shows the boxes, the Next button and the counter as they stand here.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "app/sentence_extraction.h"
+#include "app/source_input.h"
+#include "table/reporter.h"
+
+namespace esp {
+
+// What a run does to the bilingual file and its viewer. The bilingual-file code and the window
+// implement it; without them (the command-line tool, tests) nothing happens.
+class BilingualHooks {
+public:
+    virtual ~BilingualHooks() = default;
+    // A run starts: the file is created anew, the title as its first line.
+    virtual void createBilingualFile(std::u16string_view documentTitle) {}
+    virtual void closeBilingualFile() {}
+    virtual void showBilingualViewer() {}
+};
+
+// The source text as a run starts on it: every line break becomes one carriage return, the
+// curly double quotes become '"', and the full-width blank, full stop and comma become ASCII.
+std::u16string prepareSourceText(std::u16string_view text);
+
+class TranslationRun {
+public:
+    TranslationRun() = default;
+    TranslationRun(const TranslationRun&) = delete;
+    TranslationRun& operator=(const TranslationRun&) = delete;
+
+    // The hooks must outlive the run, or be replaced before they go.
+    void setHooks(BilingualHooks& hooks) { hooks_ = &hooks; }
+
+    // No run is active: the next Translate starts one on the source box.
+    bool isIdle() const { return remainingSource.empty() && sentenceIndex == 0; }
+
+    // The start of Translate: false when the source box holds nothing but blanks. When idle, a run
+    // starts on the box's text and the first sentence is put into the box.
+    bool beginTranslate();
+
+    // A run on the text: it becomes the remaining source, the bilingual file is created, and the
+    // first sentence is extracted.
+    void startRun(std::u16string_view text);
+
+    // Sentence extraction: cuts the next sentence off the remaining source and puts it into the
+    // source box; when nothing is left the run ends (the box stays empty).
+    void getdata();
+
+    // The Clear button.
+    void clear();
+
+    // The paste key or right mouse button in the source box, before the clipboard is converted
+    // and pasted: an empty box starts a fresh input.
+    void beforePaste();
+
+    // The paste button.
+    void pasteButton();
+
+    // The open command after its dialog (Clear has run before the dialog): the titles become the
+    // path and the decoded file fills the source box. On failure the reporter gets ":" and the
+    // system's description, and false is returned.
+    bool openSourceFile(const std::filesystem::path& path, SourceMenuItem item, Reporter& reporter);
+
+    // Run state.
+    RemainingSource remainingSource;  // the text not yet cut into sentences
+    int sentenceIndex = 0;            // sentences taken in this run; 0 when none is active
+    std::u16string currentSentence;
+    std::u16string glossText;
+    std::u16string translationText;
+    std::u16string translationPrefix;
+    // -1: no bilingual file is written; otherwise the number of sentences in it. Wider than the
+    // 16 bits it once had, so that a long text cannot overflow it.
+    int bilingualState = -1;
+    std::u16string savedSourceText;   // the source box when the run started
+    std::u16string documentTitle;     // first line of the bilingual file
+    std::u16string windowTitle = u" 無題 ";  // the part of the caption in parentheses
+
+    // The main window's boxes, Next button and counter, as they stand after load.
+    std::u16string Text1;  // source
+    std::u16string Text2;  // gloss
+    std::u16string Text3;  // translation
+    bool nextBEnabled = false;
+    std::u16string kensu = u"( 1 )";
+
+private:
+    BilingualHooks noHooks_;
+    BilingualHooks* hooks_ = &noHooks_;
+};
+
+}  // namespace esp

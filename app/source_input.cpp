@@ -100,9 +100,11 @@ void appendWithoutNul(std::u16string& out, std::u16string_view text)
 
 }  // namespace
 
+// Reading does not stop once the text is longer than the byte count: the size rule has already
+// cut the bytes, and a line ended by a lone CR or LF grows by one unit when it gets CR LF, so such
+// a stop would drop the last lines of a file within the limit.
 std::u16string decodeCp932Lines(std::string_view bytes)
 {
-    const std::size_t byteCount = bytes.size();
     std::u16string text;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
@@ -119,9 +121,6 @@ std::u16string decodeCp932Lines(std::string_view bytes)
         }
         appendWithoutNul(text, fromCp932(line));
         text.append(u"\r\n");
-        if (text.size() > byteCount) {
-            break;
-        }
     }
     return text;
 }

@@ -18,9 +18,8 @@ inline constexpr std::size_t kSourceSizeLimit = 40000;
 inline constexpr std::size_t kSourceCutSize = 32000;
 inline constexpr std::u16string_view kSourceCutNote = u" ...... ";
 
-// Code page 932 read line by line, each line (ended by CR LF, CR or LF) followed by CR LF, until
-// the bytes end or the text grows longer than the byte count. NUL bytes are dropped: a text box
-// cannot hold them.
+// Code page 932 read line by line, each line (ended by CR LF, CR or LF) followed by CR LF. NUL
+// bytes are dropped: a text box cannot hold them.
 std::u16string decodeCp932Lines(std::string_view bytes);
 
 // UTF-8 by table: ASCII up to 7E (a 00 byte gives nothing), the supersigned letters and a few

@@ -1,3 +1,7 @@
 # Test sources of tests/app/.
 list(APPEND ESPALVINO_TEST_SOURCES
+    app/letters_test.cpp
+    app/sentence_extraction_test.cpp
+    app/source_input_test.cpp
+    app/translation_run_test.cpp
 )

@@ -1,4 +1,5 @@
 # Test sources of tests/cli/.
 list(APPEND ESPALVINO_TEST_SOURCES
     cli/cli_test.cpp
+    cli/text_commands_test.cpp
 )

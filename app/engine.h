@@ -2,6 +2,7 @@
 // and a parallel batch each make their own.
 #pragma once
 
+#include "analysis/affix_table.h"
 #include "app/paths.h"
 #include "app/translation_run.h"
 #include "dictionary/dictionary.h"
@@ -22,6 +23,7 @@ public:
     Trace trace;
     Dictionary dictionary{reporter, trace};  // slot 0 is espalvino.dic
     bool dictionaryOpen = false;             // slot 0 open and the affix table built
+    AffixTable affixTable;                   // rebuilt each time the dictionary is opened
     WordTable table;
     TranslationRun run;
 };

@@ -1,5 +1,6 @@
 # Engine sources of app/.
 list(APPEND ESPALVINO_ENGINE_SOURCES
+    app/dictionary_lifecycle.cpp
     app/paths.cpp
     app/letters.cpp
     app/source_input.cpp

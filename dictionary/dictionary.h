@@ -45,7 +45,7 @@ inline constexpr int kDicPointerError = -10;  // a broken chain: " 辞書ポイ�
 // The state of one dictionary slot. Strings the callers read are UTF-16; the block itself and
 // the working copies used for matching are the file's bytes.
 struct DictionarySlot {
-    std::filesystem::path path;     // the open file; empty when closed
+    std::filesystem::path path;     // the file opened last, kept after closing for reopening
     BlockFile file;
 
     std::array<std::int16_t, 61> rangeTable{};  // header cells 1-60 (index 0 unused)
@@ -78,6 +78,7 @@ struct DictionarySlot {
     bool isUnmatchable = false;  // the pattern holds a character the file cannot hold
     long long blockCount = 0;    // blocks in the file, to bound a scan
     long long scanReads = 0;     // blocks read by the forward scan since startSearch
+    int endCode = 0;             // the code that ended the scan; repeated by later fetches
     int entryBegin = 0;          // the last entry's bytes within blockText
     int entryEnd = 0;
 };
@@ -138,13 +139,18 @@ public:
     void setAllocationMark(int slot, int mark);
 
 private:
+    enum class ReadResult { Ok, Failed, Loop };
+
     DictionarySlot* checkedSlot(int slot);
-    bool loadRecord(DictionarySlot& s, long long block, Record& record);
-    int readBlockInto(DictionarySlot& s, int block);
+    bool loadBlock(DictionarySlot& s, long long block);
+    bool withinScanBound(DictionarySlot& s, long long reads);
+    ReadResult readFiltered(DictionarySlot& s, int block, long long& reads);
+    void positionCursor(DictionarySlot& s, std::string_view probe, int range);
     int nextEntry(DictionarySlot& s);
+    int scanEntry(DictionarySlot& s);
     int nextMatch(DictionarySlot& s);
     bool matchesEntry(const DictionarySlot& s, std::string_view entry, std::string_view key) const;
-    void positionCursor(DictionarySlot& s, std::string_view probe);
+    std::string_view blockView(const DictionarySlot& s) const;
     std::string_view currentEntry(const DictionarySlot& s) const;
 
     Reporter& reporter_;

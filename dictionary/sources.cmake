@@ -1,4 +1,6 @@
 # Engine sources of dictionary/.
 list(APPEND ESPALVINO_ENGINE_SOURCES
     dictionary/block_file.cpp
+    dictionary/dictionary.cpp
+    dictionary/dictionary_format.cpp
 )

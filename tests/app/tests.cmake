@@ -1,5 +1,6 @@
 # Test sources of tests/app/.
 list(APPEND ESPALVINO_TEST_SOURCES
+    app/dictionary_lifecycle_test.cpp
     app/letters_test.cpp
     app/sentence_extraction_test.cpp
     app/source_input_test.cpp

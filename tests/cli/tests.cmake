@@ -1,5 +1,6 @@
 # Test sources of tests/cli/.
 list(APPEND ESPALVINO_TEST_SOURCES
     cli/cli_test.cpp
+    cli/lookup_commands_test.cpp
     cli/text_commands_test.cpp
 )

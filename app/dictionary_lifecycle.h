@@ -1,0 +1,15 @@
+// Opening and releasing the program's dictionary together with the tables that come with it.
+#pragma once
+
+namespace esp {
+
+class Engine;
+
+// Opens espalvino.dic and builds the affix table unless that is done already: 0, or -1 after
+// "辞書が開けません" when the file cannot be opened.
+int ensureDictionaryOpen(Engine& engine);
+
+// Closes the dictionary so that a window may rewrite the file; ensureDictionaryOpen reopens it.
+void releaseDictionary(Engine& engine);
+
+}  // namespace esp

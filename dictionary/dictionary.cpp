@@ -19,13 +19,19 @@ namespace {
 constexpr char kTabByte = '\t';
 constexpr char kCrByte = '\r';
 constexpr int kBlockUsedUp = 255;
-constexpr int kLastTextPos = kBlockTextSize - 1;  // a cursor beyond it needs the next block
-constexpr int kReadsPerCall = 141;                // blocks one fetch may read without an entry
+constexpr int kLastTextPos = kBlockTextSize - 1; // a cursor beyond it needs the next block
+constexpr int kReadsPerCall = 141;               // blocks one fetch may read without an entry
 constexpr std::u16string_view kHighBound = u"\u00FF\u00FF";
 constexpr std::string_view kHighBoundBytes = "\xFF\xFF";
 
-bool isLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-bool isTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+bool isLeadByte(unsigned char b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+bool isTrailByte(unsigned char b)
+{
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
 
 // Bytes of the character at i: a lead byte takes its trail byte with it, as the decoder does.
 std::size_t charLength(std::string_view text, std::size_t i)
@@ -92,7 +98,8 @@ bool toFileBytes(std::u16string_view text, std::string& bytes)
 // File bytes as UTF-16; plain ASCII is copied without a table walk or a new string.
 void decodeInto(std::string_view bytes, std::u16string& out)
 {
-    const bool isAscii = std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; });
+    const bool isAscii =
+        std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; });
     if (!isAscii) {
         out = fromCp932(bytes);
         return;
@@ -109,10 +116,16 @@ std::u16string pathText(const std::filesystem::path& path)
     return utf8ToUtf16(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
 }
 
-bool isRangeMode(int mode) { return mode >= kSearchPrefix && mode <= kSearchExact; }
-bool isTextMode(int mode) { return mode >= kSearchAll && mode <= kSearchLine; }
+bool isRangeMode(int mode)
+{
+    return mode >= kSearchPrefix && mode <= kSearchExact;
+}
+bool isTextMode(int mode)
+{
+    return mode >= kSearchAll && mode <= kSearchLine;
+}
 
-}  // namespace
+} // namespace
 
 DictionarySlot* Dictionary::checkedSlot(int slot)
 {
@@ -156,7 +169,7 @@ int Dictionary::openDictionary(int slot, const std::filesystem::path& path)
     if (s == nullptr) {
         return -1;
     }
-    const std::filesystem::path wanted = path;  // path may name the slot's own member
+    const std::filesystem::path wanted = path; // path may name the slot's own member
     closeDictionary(slot);
     s->path = wanted;
     const std::u16string shownPath = pathText(wanted);
@@ -187,7 +200,8 @@ int Dictionary::openDictionary(int slot, const std::filesystem::path& path)
     }
     if (invalidAt != 0) {
         reporter_.fail(Message::DictionaryIndexInvalid,
-                       shownPath + std::u16string(messageText(Message::DictionaryIndexInvalid)) + decimalWithBlank(invalidAt));
+                       shownPath + std::u16string(messageText(Message::DictionaryIndexInvalid)) +
+                           decimalWithBlank(invalidAt));
         s->file.close();
         return -2;
     }
@@ -274,7 +288,8 @@ Dictionary::ReadResult Dictionary::readFiltered(DictionarySlot& s, int block, lo
     if (!isTextMode(s.searchMode)) {
         return ReadResult::Ok;
     }
-    while (s.blockLink != 0 && !s.filterBytes.empty() && blockView(s).find(s.filterBytes) == std::string_view::npos) {
+    while (s.blockLink != 0 && !s.filterBytes.empty() &&
+           blockView(s).find(s.filterBytes) == std::string_view::npos) {
         if (!withinScanBound(s, ++reads)) {
             return ReadResult::Loop;
         }
@@ -505,10 +520,13 @@ int Dictionary::scanEntry(DictionarySlot& s)
             if (result != ReadResult::Ok) {
                 // A link outside the file, a loop or an unreadable record: the chain is broken,
                 // and going on would deliver the previous block's entries again.
-                if (result == ReadResult::Failed && s.file.isOpen() && s.cursorBlock >= 1 && s.cursorBlock <= s.blockCount) {
-                    reporter_.fail(Message::SystemError, pathText(s.path) + u": " + utf8ToUtf16(s.file.lastError()));
+                if (result == ReadResult::Failed && s.file.isOpen() && s.cursorBlock >= 1 &&
+                    s.cursorBlock <= s.blockCount) {
+                    reporter_.fail(Message::SystemError,
+                                   pathText(s.path) + u": " + utf8ToUtf16(s.file.lastError()));
                 } else {
-                    reporter_.fail(Message::DictionaryPointerError, messageText(Message::DictionaryPointerError));
+                    reporter_.fail(Message::DictionaryPointerError,
+                                   messageText(Message::DictionaryPointerError));
                 }
                 s.cursorBlock = 0;
                 s.cursorPos = kBlockUsedUp;
@@ -566,16 +584,24 @@ bool Dictionary::matchesEntry(const DictionarySlot& s, std::string_view entry, s
         decodeInto(key.substr(0, key.size() - (key.ends_with(kTabByte) ? 1 : 0)), stored);
         std::u16string plain = decodeKey(stored);
         plain.push_back(u'\t');
-        return mode == kSearchSuffix ? plain.ends_with(s.searchKey) : plain.find(s.searchKey) != std::u16string::npos;
+        return mode == kSearchSuffix ? plain.ends_with(s.searchKey)
+                                     : plain.find(s.searchKey) != std::u16string::npos;
     }
     switch (mode) {
-    case kSearchSuffix: return endsWithChars(key, s.searchKeyBytes);
-    case kSearchContains: return containsChars(key, s.searchKeyBytes);
-    case kSearchLine: return containsChars(entry, s.searchKeyBytes);
-    case kSearchFrom: return key.substr(0, s.searchKeyBytes.size()) >= s.searchKeyBytes;
-    case kSearchPrefix: return entry.starts_with(s.searchKeyBytes);
-    case kSearchFrontBack: return key.starts_with(s.searchKeyBytes) && endsWithChars(key, s.searchTailBytes);
-    default: return key == s.searchKeyBytes;
+    case kSearchSuffix:
+        return endsWithChars(key, s.searchKeyBytes);
+    case kSearchContains:
+        return containsChars(key, s.searchKeyBytes);
+    case kSearchLine:
+        return containsChars(entry, s.searchKeyBytes);
+    case kSearchFrom:
+        return key.substr(0, s.searchKeyBytes.size()) >= s.searchKeyBytes;
+    case kSearchPrefix:
+        return entry.starts_with(s.searchKeyBytes);
+    case kSearchFrontBack:
+        return key.starts_with(s.searchKeyBytes) && endsWithChars(key, s.searchTailBytes);
+    default:
+        return key == s.searchKeyBytes;
     }
 }
 
@@ -590,7 +616,8 @@ bool Dictionary::matchesPattern(int slot, std::u16string_view entry)
         return false;
     }
     const std::size_t tab = bytes.find(kTabByte);
-    const std::string_view key = tab == std::string::npos ? std::string_view(bytes) : std::string_view(bytes).substr(0, tab + 1);
+    const std::string_view key =
+        tab == std::string::npos ? std::string_view(bytes) : std::string_view(bytes).substr(0, tab + 1);
     return matchesEntry(*s, bytes, key);
 }
 
@@ -734,4 +761,4 @@ int Dictionary::wordClassOf(std::u16string_view word, std::u16string& gloss)
     return -1;
 }
 
-}  // namespace esp
+} // namespace esp

@@ -6,12 +6,21 @@ namespace esp {
 namespace {
 
 constexpr char16_t kTab = u'\t';
-constexpr char16_t kSemiVoiced = u'\uFF9F';  // half-width "ﾟ": a "^" or "~" after a letter
-constexpr char16_t kKatakanaA = u'\uFF71';   // half-width "ｱ": an "_" after a letter
+constexpr char16_t kSemiVoiced = u'\uFF9F'; // half-width "ﾟ": a "^" or "~" after a letter
+constexpr char16_t kKatakanaA = u'\uFF71';  // half-width "ｱ": an "_" after a letter
 
-bool isUpper(char16_t c) { return c >= u'A' && c <= u'Z'; }
-bool isLower(char16_t c) { return c >= u'a' && c <= u'z'; }
-bool isLetter(char16_t c) { return isUpper(c) || isLower(c); }
+bool isUpper(char16_t c)
+{
+    return c >= u'A' && c <= u'Z';
+}
+bool isLower(char16_t c)
+{
+    return c >= u'a' && c <= u'z';
+}
+bool isLetter(char16_t c)
+{
+    return isUpper(c) || isLower(c);
+}
 
 std::int16_t readCell(const unsigned char* bytes)
 {
@@ -30,11 +39,16 @@ char16_t codedFollower(char16_t c)
 {
     switch (c) {
     case u'^':
-    case u'~': return kSemiVoiced;
-    case u' ': return u'<';
-    case u'\'': return u'>';
-    case u'_': return kKatakanaA;
-    default: return 0;
+    case u'~':
+        return kSemiVoiced;
+    case u' ':
+        return u'<';
+    case u'\'':
+        return u'>';
+    case u'_':
+        return kKatakanaA;
+    default:
+        return 0;
     }
 }
 
@@ -42,13 +56,23 @@ char16_t codedFollower(char16_t c)
 bool takesCircumflex(char16_t c)
 {
     switch (c) {
-    case u'c': case u'C': case u'g': case u'G': case u'h':
-    case u'H': case u'j': case u'J': case u's': case u'S': return true;
-    default: return false;
+    case u'c':
+    case u'C':
+    case u'g':
+    case u'G':
+    case u'h':
+    case u'H':
+    case u'j':
+    case u'J':
+    case u's':
+    case u'S':
+        return true;
+    default:
+        return false;
     }
 }
 
-}  // namespace
+} // namespace
 
 HeaderCells headerFromRecord(const Record& record)
 {
@@ -208,10 +232,18 @@ std::u16string decodeKey(std::u16string_view coded)
                 plain.push_back(takesCircumflex(plain.back()) ? u'^' : u'~');
             }
             break;
-        case u'<': plain.push_back(u' '); break;
-        case u'>': plain.push_back(u'\''); break;
-        case kKatakanaA: plain.push_back(u'_'); break;
-        default: plain.push_back(c); break;
+        case u'<':
+            plain.push_back(u' ');
+            break;
+        case u'>':
+            plain.push_back(u'\'');
+            break;
+        case kKatakanaA:
+            plain.push_back(u'_');
+            break;
+        default:
+            plain.push_back(c);
+            break;
         }
     }
     if (hasTab) {
@@ -220,4 +252,4 @@ std::u16string decodeKey(std::u16string_view coded)
     return plain;
 }
 
-}  // namespace esp
+} // namespace esp

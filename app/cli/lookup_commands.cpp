@@ -59,14 +59,16 @@ void runLookup(Context& context, const LookupOptions& options)
     releaseDictionary(engine);
 }
 
-}  // namespace
+} // namespace
 
 void addLookupCommands(CLI::App& app, Context& context)
 {
     auto lookupOptions = std::make_shared<LookupOptions>();
-    CLI::App* lookup = app.add_subcommand("lookup", "Search the dictionary with a pattern; one line per entry, then '# end N'");
+    CLI::App* lookup = app.add_subcommand(
+        "lookup", "Search the dictionary with a pattern; one line per entry, then '# end N'");
     lookup->add_option("--dict", lookupOptions->dict, "Indexed dictionary to use instead of espalvino.dic");
-    lookup->add_option("PATTERN", lookupOptions->pattern, "Key, or pattern with '*' or a leading '='")->required();
+    lookup->add_option("PATTERN", lookupOptions->pattern, "Key, or pattern with '*' or a leading '='")
+        ->required();
     lookup->callback([&context, lookupOptions] { runLookup(context, *lookupOptions); });
 
     auto encodeArgument = std::make_shared<std::string>();
@@ -79,7 +81,8 @@ void addLookupCommands(CLI::App& app, Context& context)
     auto decodeArgument = std::make_shared<std::string>();
     CLI::App* decode = app.add_subcommand("decode-key", "Print the plain form of a coded key");
     decode->add_option("KEY", *decodeArgument, "Coded key")->required();
-    decode->callback([&context, decodeArgument] { context.writeLine(decodeKey(fromArgument(*decodeArgument))); });
+    decode->callback(
+        [&context, decodeArgument] { context.writeLine(decodeKey(fromArgument(*decodeArgument))); });
 }
 
-}  // namespace esp::cli
+} // namespace esp::cli

@@ -16,16 +16,17 @@
 namespace esp::test {
 
 class DictionaryBuilder {
-public:
+  public:
     // Lays out entries (key, TAB, fields) as a fresh file: sorted by key and TAB (entries with
     // the same key keep their order), blocks filled up to `fill` bytes, one empty block for each
     // letter range without words, the end block and the header.
     static DictionaryBuilder fresh(std::vector<std::u16string> entries, int fill = kWriterBlockFill,
                                    int codedFlag = 0)
     {
-        std::stable_sort(entries.begin(), entries.end(), [](const std::u16string& a, const std::u16string& b) {
-            return toCp932(a.substr(0, a.find(u'\t') + 1)) < toCp932(b.substr(0, b.find(u'\t') + 1));
-        });
+        std::stable_sort(
+            entries.begin(), entries.end(), [](const std::u16string& a, const std::u16string& b) {
+                return toCp932(a.substr(0, a.find(u'\t') + 1)) < toCp932(b.substr(0, b.find(u'\t') + 1));
+            });
         DictionaryBuilder b;
         b.cells_[1] = 1;
         std::string buffer;
@@ -80,7 +81,10 @@ public:
     int nextBlock() const { return static_cast<int>(blocks_.size()) + 1; }
     int blockCount() const { return static_cast<int>(blocks_.size()); }
 
-    void setLink(int block, int link) { setBlockLink(blocks_.at(block - 1), static_cast<std::int16_t>(link)); }
+    void setLink(int block, int link)
+    {
+        setBlockLink(blocks_.at(block - 1), static_cast<std::int16_t>(link));
+    }
     int link(int block) const { return blockLink(blocks_.at(block - 1)); }
 
     // Replaces a block's text, keeping its link.
@@ -130,9 +134,9 @@ public:
         out.write(all.data(), static_cast<std::streamsize>(std::min(cutTo, all.size())));
     }
 
-private:
+  private:
     HeaderCells cells_{};
     std::vector<Record> blocks_;
 };
 
-}  // namespace esp::test
+} // namespace esp::test

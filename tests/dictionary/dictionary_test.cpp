@@ -17,7 +17,10 @@
 namespace esp::test {
 namespace {
 
-std::u16string repeated(char16_t c, std::size_t n) { return std::u16string(n, c); }
+std::u16string repeated(char16_t c, std::size_t n)
+{
+    return std::u16string(n, c);
+}
 
 std::u16string numbered(std::u16string_view prefix, int i)
 {
@@ -30,22 +33,14 @@ std::u16string numbered(std::u16string_view prefix, int i)
 std::vector<std::u16string> sampleEntries()
 {
     return {
-        u"Adamo\tアダム19",
-        u"amiko\t友人11",
-        u"amiko\t友達10",
-        u"amikumi\t親しくするS30",
-        u"amikino\t女友達11",
-        u"bona\tよい50",
-        u"c^evalo\tうま12",
-        u"cefo\t長10",
-        u"domo\t家10\t住宅10",
-        u"hundo\t犬12",
-        u"katido\t子猫12",
-        u"kato\t猫12",
-        u"kuri\t走r30",
-        u"la\tその80",
-        u"ne\t=x+y\tいいえ90",
-        u"p" + repeated(u'a', 49) + u"\t長い10",
+        u"Adamo\tアダム19",    u"amiko\t友人11",
+        u"amiko\t友達10",      u"amikumi\t親しくするS30",
+        u"amikino\t女友達11",  u"bona\tよい50",
+        u"c^evalo\tうま12",    u"cefo\t長10",
+        u"domo\t家10\t住宅10", u"hundo\t犬12",
+        u"katido\t子猫12",     u"kato\t猫12",
+        u"kuri\t走r30",        u"la\tその80",
+        u"ne\t=x+y\tいいえ90", u"p" + repeated(u'a', 49) + u"\t長い10",
         u"vidi\t見x30",
     };
 }
@@ -69,7 +64,7 @@ struct Fetched {
 };
 
 class DictionarySearch : public ::testing::Test {
-protected:
+  protected:
     void open(const DictionaryBuilder& builder, std::size_t cutTo = std::string::npos)
     {
         builder.write(dir / "espalvino.dic", cutTo);
@@ -140,13 +135,25 @@ TEST_F(DictionarySearch, ModesDeliverWhatTheirPatternAsksFor)
         {"exact, absent", u"katoj", kSearchExact, {}, kDicPastMatches},
         {"exact, split entry twice", u"amiko", kSearchExact, {u"amiko", u"amiko"}, kDicPastMatches},
         {"exact, last of its range", u"vidi", kSearchExact, {u"vidi"}, kDicRangeEnded},
-        {"exact, 50 characters", u"p" + repeated(u'a', 49), kSearchExact, {u"p" + repeated(u'a', 49)}, kDicRangeEnded},
+        {"exact, 50 characters",
+         u"p" + repeated(u'a', 49),
+         kSearchExact,
+         {u"p" + repeated(u'a', 49)},
+         kDicRangeEnded},
         {"exact, case-sensitive", u"adamo", kSearchExact, {}, kDicPastMatches},
         {"prefix", u"amik*", kSearchPrefix, {u"amikino", u"amiko", u"amiko", u"amikumi"}, kDicRangeEnded},
         {"prefix, stops past the matches", u"kat*", kSearchPrefix, {u"katido", u"kato"}, kDicPastMatches},
         {"prefix to the end of the range", u"ku*", kSearchPrefix, {u"kuri"}, kDicRangeEnded},
-        {"prefix, full-width asterisk", u"amik＊", kSearchPrefix, {u"amikino", u"amiko", u"amiko", u"amikumi"}, kDicRangeEnded},
-        {"front and back", u"ko*99", kSearchFrontBack, {u"ko099", u"ko199", u"ko299", u"ko399", u"ko499", u"ko599"}, kDicPastMatches},
+        {"prefix, full-width asterisk",
+         u"amik＊",
+         kSearchPrefix,
+         {u"amikino", u"amiko", u"amiko", u"amikumi"},
+         kDicRangeEnded},
+        {"front and back",
+         u"ko*99",
+         kSearchFrontBack,
+         {u"ko099", u"ko199", u"ko299", u"ko399", u"ko499", u"ko599"},
+         kDicPastMatches},
         {"suffix", u"*ido", kSearchSuffix, {u"katido"}, kDicDataEnded},
         {"contains", u"*mik*", kSearchContains, {u"amikino", u"amiko", u"amiko", u"amikumi"}, kDicDataEnded},
         {"whole line", u"=猫", kSearchLine, {u"katido", u"kato"}, kDicDataEnded},
@@ -353,16 +360,10 @@ TEST_F(DictionarySearch, WordClassOfTakesTheFirstPlainReading)
         int wordClass;
         std::u16string gloss;
     } rows[] = {
-        {u"hundo", -1, u"hundo"},  // "犬12" is too short to be a reading
-        {u"kuri", 30, u"走r"},
-        {u"la", 80, u"その"},
-        {u"ne", 90, u"いいえ"},
-        {u"abc", 30, u"ほげ"},
-        {u"xyz", 39, u"なにかな"},
-        {u"ekz", 10, u"例えば"},
-        {u"amiko", 11, u"友人"},
-        {u"c^evalo", 12, u"うま"},
-        {u"nenio", -1, u"nenio"},
+        {u"hundo", -1, u"hundo"}, // "犬12" is too short to be a reading
+        {u"kuri", 30, u"走r"},    {u"la", 80, u"その"},      {u"ne", 90, u"いいえ"},
+        {u"abc", 30, u"ほげ"},    {u"xyz", 39, u"なにかな"}, {u"ekz", 10, u"例えば"},
+        {u"amiko", 11, u"友人"},  {u"c^evalo", 12, u"うま"}, {u"nenio", -1, u"nenio"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(utf16ToUtf8(row.word));
@@ -459,7 +460,7 @@ TEST_F(DictionarySearch, OpeningReportsMissingFilesAndInvalidHeaders)
     decreasing.cell(30) = static_cast<std::int16_t>(decreasing.cell(29) - 1);
     DictionaryBuilder noCheck = sound;
     noCheck.cell(60) = 9998;
-    DictionaryBuilder cellOneHigh = sound;  // cell 1 is not compared
+    DictionaryBuilder cellOneHigh = sound; // cell 1 is not compared
     cellOneHigh.cell(1) = 500;
     const struct {
         const char* name;
@@ -497,7 +498,9 @@ TEST_F(DictionarySearch, BrokenChainsEndTheScanWithAPointerError)
     const DictionaryBuilder sound = DictionaryBuilder::fresh(largeEntries());
     const int kato = sound.blockHolding("kato\t");
     const int ko = sound.blockHolding("ko300\t");
-    const auto firstKeyOf = [&](int block) { return utf8ToUtf16(sound.text(block).substr(0, sound.text(block).find('\t'))); };
+    const auto firstKeyOf = [&](int block) {
+        return utf8ToUtf16(sound.text(block).substr(0, sound.text(block).find('\t')));
+    };
 
     DictionaryBuilder loop = sound;
     loop.setLink(ko + 2, ko);
@@ -593,7 +596,9 @@ TEST_F(DictionarySearch, KeysBeyondAsciiAreMatchedWholeCharacterByCharacter)
     DictionaryBuilder b = DictionaryBuilder::fresh(sampleEntries());
     // "ソ" is 0x83 0x5C: its second byte is a backslash.
     const int kato = b.blockHolding("kato\t");
-    b.setText(kato, b.text(kato).substr(0, b.text(kato).find('\0')) + "\x83\x5C" "bc\t\x83\x5C" "10\r");
+    b.setText(kato, b.text(kato).substr(0, b.text(kato).find('\0')) + "\x83\x5C"
+                                                                      "bc\t\x83\x5C"
+                                                                      "10\r");
     open(b);
     EXPECT_TRUE(search(u"*\\bc").entries.empty());
     EXPECT_TRUE(search(u"=\\10").entries.empty());
@@ -636,5 +641,5 @@ TEST_F(DictionarySearch, ReopeningSeesBlocksAddedToTheFile)
     EXPECT_EQ(dictionary().slot(0)->allocationMark, added);
 }
 
-}  // namespace
-}  // namespace esp::test
+} // namespace
+} // namespace esp::test

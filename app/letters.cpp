@@ -15,13 +15,20 @@ struct LetterPair {
 // Applied one pair after the other in this order; no replacement can form a pair that an
 // earlier row would have matched, so one pass per row replaces every occurrence.
 constexpr LetterPair kLetterPairs[] = {
-    {u"cx", u"c^"}, {u"Cx", u"C^"},
-    {u"gx", u"g^"}, {u"Gx", u"G^"},
-    {u"hx", u"h^"}, {u"Hx", u"H^"},
-    {u"jx", u"j^"}, {u"Jx", u"J^"},
-    {u"sx", u"s^"}, {u"Sx", u"S^"},
-    {u"ux", u"u^"}, {u"Ux", u"U^"},
-    {u"u~", u"u^"}, {u"U~", u"U^"},  // the clipboard gives capital u-breve as "U~"
+    {u"cx", u"c^"},
+    {u"Cx", u"C^"},
+    {u"gx", u"g^"},
+    {u"Gx", u"G^"},
+    {u"hx", u"h^"},
+    {u"Hx", u"H^"},
+    {u"jx", u"j^"},
+    {u"Jx", u"J^"},
+    {u"sx", u"s^"},
+    {u"Sx", u"S^"},
+    {u"ux", u"u^"},
+    {u"Ux", u"U^"},
+    {u"u~", u"u^"},
+    {u"U~", u"U^"},  // the clipboard gives capital u-breve as "U~"
 };
 
 }  // namespace

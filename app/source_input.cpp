@@ -21,16 +21,26 @@ struct BytePair {
 // Besides the UTF-8 letters, some code page 932 punctuation pairs are read as well, so a file
 // saved in the wrong encoding still gives its blanks, quotes and parentheses.
 constexpr BytePair kTwoByteTable[] = {
-    {0xC4, 0x88, u"C^"}, {0xC4, 0x89, u"c^"},
-    {0xC4, 0x9C, u"G^"}, {0xC4, 0x9D, u"g^"},
-    {0xC4, 0xA4, u"H^"}, {0xC4, 0xA5, u"h^"},
-    {0xC4, 0xB4, u"J^"}, {0xC4, 0xB5, u"j^"},
-    {0xC5, 0x9C, u"S^"}, {0xC5, 0x9D, u"s^"},
-    {0xC5, 0xAC, u"U^"}, {0xC5, 0xAD, u"u^"},
-    {0x81, 0x40, u" "},  {0xC2, 0xA0, u" "},   // ideographic space, no-break space
-    {0xC2, 0xAB, u"?"},  {0xC2, 0xBB, u"?"},   // guillemets
-    {0x81, 0x66, u"'"},  {0x81, 0x69, u"("},
-    {0x81, 0x67, u"\""}, {0x81, 0x68, u"\""},
+    {0xC4, 0x88, u"C^"},
+    {0xC4, 0x89, u"c^"},
+    {0xC4, 0x9C, u"G^"},
+    {0xC4, 0x9D, u"g^"},
+    {0xC4, 0xA4, u"H^"},
+    {0xC4, 0xA5, u"h^"},
+    {0xC4, 0xB4, u"J^"},
+    {0xC4, 0xB5, u"j^"},
+    {0xC5, 0x9C, u"S^"},
+    {0xC5, 0x9D, u"s^"},
+    {0xC5, 0xAC, u"U^"},
+    {0xC5, 0xAD, u"u^"},
+    {0x81, 0x40, u" "},  // ideographic space in code page 932
+    {0xC2, 0xA0, u" "},  // no-break space
+    {0xC2, 0xAB, u"?"},  // guillemets
+    {0xC2, 0xBB, u"?"},
+    {0x81, 0x66, u"'"},
+    {0x81, 0x69, u"("},
+    {0x81, 0x67, u"\""},
+    {0x81, 0x68, u"\""},
     {0x81, 0x6A, u")"},
 };
 
@@ -55,15 +65,23 @@ struct UnitText {
 
 // Capital u-breve becomes "U~", which letter normalisation turns into "U^" later.
 constexpr UnitText kClipboardTable[] = {
-    {0x0108, u"C^"}, {0x0109, u"c^"},
-    {0x011C, u"G^"}, {0x011D, u"g^"},
-    {0x0124, u"H^"}, {0x0125, u"h^"},
-    {0x0134, u"J^"}, {0x0135, u"j^"},
-    {0x015C, u"S^"}, {0x015D, u"s^"},
-    {0x016C, u"U~"}, {0x016D, u"u^"},
-    {0x01D4, u"u^"},                      // u with caron, often typed for u-breve
-    {0x201C, u"\""}, {0x201D, u"\""},
-    {0x201E, u"\""}, {0x201F, u"\""},
+    {0x0108, u"C^"},
+    {0x0109, u"c^"},
+    {0x011C, u"G^"},
+    {0x011D, u"g^"},
+    {0x0124, u"H^"},
+    {0x0125, u"h^"},
+    {0x0134, u"J^"},
+    {0x0135, u"j^"},
+    {0x015C, u"S^"},
+    {0x015D, u"s^"},
+    {0x016C, u"U~"},
+    {0x016D, u"u^"},
+    {0x01D4, u"u^"},  // u with caron, often typed for u-breve
+    {0x201C, u"\""},
+    {0x201D, u"\""},
+    {0x201E, u"\""},
+    {0x201F, u"\""},
 };
 
 const std::u16string_view* clipboardText(char16_t unit)

@@ -11,6 +11,16 @@ namespace {
 
 constexpr std::u16string_view kUntitled = u"無題";
 
+// "( 3)": the count with a leading blank, and no blank before the parenthesis.
+std::u16string counterText(int n)
+{
+    std::u16string text;
+    text.push_back(u'(');
+    text.append(decimalWithBlank(n));
+    text.push_back(u')');
+    return text;
+}
+
 }  // namespace
 
 std::u16string prepareSourceText(std::u16string_view text)
@@ -49,20 +59,20 @@ std::u16string prepareSourceText(std::u16string_view text)
 
 bool TranslationRun::beginTranslate()
 {
-    const std::u16string text(trimBlanks(Text1));
+    std::u16string text(trimBlanks(Text1));
     if (text.empty()) {
         return false;
     }
     if (isIdle()) {
-        startRun(text);
+        startRun(std::move(text));
     }
     return true;
 }
 
-void TranslationRun::startRun(std::u16string_view text)
+void TranslationRun::startRun(std::u16string text)
 {
     remainingSource.assign(prepareSourceText(text));
-    savedSourceText = std::u16string(text);
+    savedSourceText = std::move(text);
     hooks_->createBilingualFile(documentTitle);
     bilingualState = 0;
     getdata();
@@ -90,7 +100,7 @@ void TranslationRun::getdata()
             bilingualState = -1;
         }
         ++sentenceIndex;
-        kensu = u"(" + decimalWithBlank(sentenceIndex) + u")";
+        kensu = counterText(sentenceIndex);
         Text1 = std::u16string(trimBlanks(normaliseLetters(cut.prefix + cut.sentence)));
     } while (Text1.empty() && !remainingSource.empty());
 }

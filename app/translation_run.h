@@ -46,7 +46,7 @@ public:
 
     // A run on the text: it becomes the remaining source, the bilingual file is created, and the
     // first sentence is extracted.
-    void startRun(std::u16string_view text);
+    void startRun(std::u16string text);
 
     // Sentence extraction: cuts the next sentence off the remaining source and puts it into the
     // source box; when nothing is left the run ends (the box stays empty).

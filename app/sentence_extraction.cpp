@@ -51,9 +51,8 @@ constexpr std::size_t kContinuationEnd = 20;
 bool isCapital(char16_t c) { return c >= u'A' && c <= u'Z'; }
 bool isSmall(char16_t c) { return c >= u'a' && c <= u'z'; }
 
-// Whether the text reads as a number above 0 the way the BASIC Val function reads it: blanks,
-// tabs and line feeds are skipped, then a sign, "&H"/"&O" or digits, up to the first other
-// character. An exponent cannot change the sign, so the digits alone decide.
+// Whether the text reads as a number above 0: blanks, tabs and line feeds are skipped, then an
+// optional sign and the digits up to the first other character are read ("12a" reads as 12).
 bool hasPositiveValue(std::u16string_view text)
 {
     std::u16string s;
@@ -64,32 +63,13 @@ bool hasPositiveValue(std::u16string_view text)
     }
     std::size_t i = 0;
     bool isNegative = false;
-    int base = 10;
-    if (s.size() >= 2 && s[0] == u'&' && (s[1] == u'H' || s[1] == u'h')) {
-        base = 16;
-        i = 2;
-    } else if (s.size() >= 2 && s[0] == u'&' && (s[1] == u'O' || s[1] == u'o')) {
-        base = 8;
-        i = 2;
-    } else if (!s.empty() && (s[0] == u'+' || s[0] == u'-')) {
+    if (!s.empty() && (s[0] == u'+' || s[0] == u'-')) {
         isNegative = s[0] == u'-';
         i = 1;
     }
     bool hasNonZeroDigit = false;
-    for (; i < s.size(); ++i) {
-        const char16_t c = s[i];
-        int digit = -1;
-        if (c >= u'0' && c <= u'9') {
-            digit = c - u'0';
-        } else if (base == 16 && c >= u'a' && c <= u'f') {
-            digit = c - u'a' + 10;
-        } else if (base == 16 && c >= u'A' && c <= u'F') {
-            digit = c - u'A' + 10;
-        }
-        if (digit < 0 || digit >= base) {
-            break;
-        }
-        hasNonZeroDigit = hasNonZeroDigit || digit != 0;
+    for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i) {
+        hasNonZeroDigit = hasNonZeroDigit || s[i] != u'0';
     }
     return hasNonZeroDigit && !isNegative;
 }

@@ -109,8 +109,8 @@ bool isAbbreviationBefore(const RemainingSource& rest, std::size_t at)
     return wordInList(kAbbreviations, toLower(rest.view().substr(start, at - start))) > 0;
 }
 
-// The sentence after a closing quotation mark runs on to the full stop of a short lower-case
-// clause such as `"Venu!" diris li.` when nothing else follows on that line.
+// A sentence cut right after a quotation mark takes along a short lower-case clause that closes
+// the line (` diris li.`), when no full stop before a blank follows anywhere.
 void continueAfterQuotation(RemainingSource& rest, std::u16string& sentence)
 {
     if (sentence.empty() || sentence.back() != u'"') {

@@ -227,6 +227,8 @@ int Dictionary::closeDictionary(int slot)
     s->cursorPos = kBlockUsedUp;
     s->pendingFields.clear();
     s->blockCount = 0;
+    s->loadedBlock = 0;
+    s->isProbeKept = false;
     return 0;
 }
 
@@ -254,6 +256,8 @@ bool Dictionary::loadBlock(DictionarySlot& s, long long block)
     if (!s.file.readRecord(block + 1, record)) {
         return false;
     }
+    ++s.blocksRead;
+    s.loadedBlock = static_cast<int>(block);
     std::memcpy(s.blockText.data(), record.data(), kBlockTextSize);
     s.blockLink = esp::blockLink(record);
     return true;
@@ -352,6 +356,7 @@ int Dictionary::startSearch(int slot, std::u16string_view pattern)
     s.rangeHigh = kHighBound;
     s.scanReads = 0;
     s.endCode = 0;
+    s.isProbeKept = false;
 
     const std::size_t n = p.size();
     int mode = kSearchExact;
@@ -467,11 +472,11 @@ void Dictionary::positionCursor(DictionarySlot& s, std::string_view probe, int r
         if (isStopped) {
             break;
         }
+        // A block that begins with the key itself narrows the search like a greater one: the
+        // key's first entries may lie in blocks before it, and stopping here would leave the
+        // cursor on an earlier probe and scan every block in between.
         const int order = blockView(s).substr(0, probe.size()).compare(probe);
-        if (order == 0) {
-            break;
-        }
-        if (order > 0) {
+        if (order >= 0) {
             high = p;
         } else {
             low = p;
@@ -481,6 +486,8 @@ void Dictionary::positionCursor(DictionarySlot& s, std::string_view probe, int r
     if (best != 0) {
         s.cursorBlock = best;
     }
+    // The scan starts on the block the search read last more often than not; it is kept.
+    s.isProbeKept = s.loadedBlock == s.cursorBlock;
 }
 
 std::string_view Dictionary::currentEntry(const DictionarySlot& s) const
@@ -516,7 +523,13 @@ int Dictionary::scanEntry(DictionarySlot& s)
                 return kDicPointerError;
             }
             ++readsThisCall;
-            const ReadResult result = readFiltered(s, s.cursorBlock, s.scanReads);
+            ReadResult result = ReadResult::Ok;
+            if (s.isProbeKept && s.loadedBlock == s.cursorBlock) {
+                ++s.scanReads;
+            } else {
+                result = readFiltered(s, s.cursorBlock, s.scanReads);
+            }
+            s.isProbeKept = false;
             if (result != ReadResult::Ok) {
                 // A link outside the file, a loop or an unreadable record: the chain is broken,
                 // and going on would deliver the previous block's entries again.

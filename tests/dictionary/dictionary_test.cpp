@@ -203,6 +203,35 @@ TEST_F(DictionarySearch, EveryKeyOfManyBlocksIsFoundByTheBinarySearch)
     }
 }
 
+TEST_F(DictionarySearch, ALookupReadsAboutTheLogarithmOfItsRangeInBlocks)
+{
+    // One entry per block gives the letter k 600 blocks: a key that begins a probed block
+    // must not send the scan through half of them.
+    std::vector<std::u16string> entries;
+    for (int i = 0; i < 600; ++i) {
+        entries.push_back(numbered(u"ko", i) + u"\tx10");
+    }
+    open(DictionaryBuilder::fresh(entries, 12));
+    long long worst = 0;
+    for (int i = 0; i < 600; ++i) {
+        const long long before = dictionary().slot(0)->blocksRead;
+        ASSERT_EQ(search(numbered(u"ko", i)).entries.size(), 1u);
+        worst = std::max(worst, dictionary().slot(0)->blocksRead - before);
+    }
+    EXPECT_LE(worst, 14);
+}
+
+TEST_F(DictionarySearch, StartingASearchWritesTheDickeyTraceLine)
+{
+    DictionaryBuilder::fresh(sampleEntries()).write(dir / "espalvino.dic");
+    engine = std::make_unique<Engine>(reporter, Paths::inDirectory(dir.path()));
+    ASSERT_EQ(ensureDictionaryOpen(*engine), 0);
+    ASSERT_TRUE(engine->trace.open(dir / "DumpFL.txt", dir / "DumpFL2.txt"));
+    dictionary().startSearch(0, u"kato");
+    engine->trace.close();
+    EXPECT_NE(readFileBytes(dir / "DumpFL.txt").find("dickey=kato 0\r\n"), std::string::npos);
+}
+
 TEST_F(DictionarySearch, SplitEntriesInSeparateBlocksAreAllFound)
 {
     // One entry per block: the search must land before the first of the repeated key.

@@ -364,6 +364,27 @@ TEST_F(DictionarySearch, SplitFetchAndFieldFetch)
     EXPECT_EQ(field, u"猫12");
 }
 
+TEST_F(DictionarySearch, MatchesPatternTestsOneEntryAgainstTheCurrentSearch)
+{
+    open(DictionaryBuilder::fresh(sampleEntries()));
+    const struct {
+        std::u16string pattern;
+        std::u16string entry;
+        bool isMatch;
+    } rows[] = {
+        {u"kato", u"kato\t猫12", true},  {u"kato", u"katoj\t猫12", false}, {u"kat*", u"katido\t子猫12", true},
+        {u"ko*99", u"ko199\tx10", true}, {u"ko*99", u"ko198\tx10", false}, {u"*ido", u"katido\t子猫12", true},
+        {u"*ido", u"idoj\tx10", false},  {u"*ato*", u"katoj\tx10", true},  {u"=猫", u"kato\t猫12", true},
+        {u"=猫", u"hundo\t犬12", false}, {u"ko5**", u"ko500\tx10", true},  {u"ko5**", u"ko499\tx10", false},
+        {u"*", u"anything\tx10", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(utf16ToUtf8(row.pattern + u" / " + row.entry));
+        dictionary().startSearch(0, row.pattern);
+        EXPECT_EQ(dictionary().matchesPattern(0, row.entry), row.isMatch);
+    }
+}
+
 TEST_F(DictionarySearch, SplitFetchTrimsBlanksAroundTheKey)
 {
     DictionaryBuilder b = DictionaryBuilder::fresh(sampleEntries());

@@ -32,6 +32,9 @@ std::u16string_view messageText(Message id)
     case Message::ConvertedCount: return u"件";
     case Message::ConvertedTotal: return u"件数=";
     case Message::LineNumberSuffix: return u"件目 ";
+    case Message::DictionaryTooLarge: return u"辞書が大きすぎます";
+    case Message::UnreadableCharacter: return u"読めない文字があります";
+    case Message::DictionaryDataBroken: return u" 辞書のデータが正しくない ";
     }
     return {};
 }

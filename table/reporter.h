@@ -35,6 +35,9 @@ enum class Message {
     ConvertedCount,         // "件" (indexed file to text)
     ConvertedTotal,         // "件数=" (text to indexed file)
     LineNumberSuffix,       // "件目 "
+    DictionaryTooLarge,     // more blocks than a 16-bit link can number
+    UnreadableCharacter,    // a text-form line with bytes that are not code page 932
+    DictionaryDataBroken,   // an entry without a key stopped a scan of the whole file
 };
 
 std::u16string_view messageText(Message id);

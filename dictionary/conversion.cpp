@@ -1,0 +1,439 @@
+// Conversion between the indexed dictionary and its text form. Both directions build their
+// output under a temporary name beside the target and rename it into place when complete.
+#include "dictionary/conversion.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "dictionary/dictionary.h"
+#include "dictionary/dictionary_format.h"
+#include "dictionary/dictionary_writer.h"
+#include "table/cp932.h"
+#include "table/string_utils.h"
+#include "table/unicode.h"
+
+namespace esp {
+
+namespace {
+
+constexpr char16_t kFirstTableCode = 32;   // the character table holds codes 32 to 224
+constexpr char16_t kLastTableCode = 224;
+
+// Reads a file line by line; CR LF, CR and LF all end a line (CR and LF never occur inside a
+// code page 932 character).
+class LineReader {
+public:
+    explicit LineReader(std::ifstream& in) : in_(in) {}
+
+    bool next(std::string& line)
+    {
+        line.clear();
+        while (true) {
+            if (pos_ == size_ && !fill()) {
+                return !line.empty() || pendingText_;
+            }
+            pendingText_ = true;
+            if (afterCr_) {
+                afterCr_ = false;
+                if (buffer_[pos_] == '\n') {
+                    ++pos_;
+                    continue;
+                }
+            }
+            const char* begin = buffer_.data() + pos_;
+            const char* end = buffer_.data() + size_;
+            const char* stop = std::find_if(begin, end, [](char c) { return c == '\r' || c == '\n'; });
+            line.append(begin, stop);
+            pos_ += static_cast<std::size_t>(stop - begin);
+            if (stop != end) {
+                afterCr_ = *stop == '\r';
+                ++pos_;
+                pendingText_ = false;
+                return true;
+            }
+        }
+    }
+
+    bool failed() const { return in_.bad(); }
+
+private:
+    bool fill()
+    {
+        if (!in_) {
+            return false;
+        }
+        in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        size_ = static_cast<std::size_t>(in_.gcount());
+        pos_ = 0;
+        return size_ > 0;
+    }
+
+    std::ifstream& in_;
+    std::array<char, 1 << 16> buffer_{};
+    std::size_t pos_ = 0;
+    std::size_t size_ = 0;
+    bool afterCr_ = false;      // a CR ended the last line; an LF right after it belongs to it
+    bool pendingText_ = false;  // characters of an unterminated last line were read
+};
+
+std::u16string lineError(Message id, long long lineNumber, std::u16string_view line)
+{
+    return std::u16string(messageText(id)) + decimalWithBlank(lineNumber) +
+           std::u16string(messageText(Message::LineNumberSuffix)) + std::u16string(line);
+}
+
+void removeQuietly(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
+// Puts a complete temporary file in place of the target; reports and removes it on failure.
+bool replaceWith(Reporter& reporter, const std::filesystem::path& temporary, const std::filesystem::path& target,
+                 Message failure)
+{
+    std::error_code error;
+    std::filesystem::rename(temporary, target, error);
+    if (!error) {
+        return true;
+    }
+    reporter.fail(Message::SystemError, utf8ToUtf16(error.message()));
+    reporter.fail(failure, target.u16string() + std::u16string(messageText(failure)));
+    removeQuietly(temporary);
+    return false;
+}
+
+}  // namespace
+
+std::filesystem::path temporaryPathFor(const std::filesystem::path& path)
+{
+    std::filesystem::path temporary = path;
+    temporary += ".part";
+    return temporary;
+}
+
+std::u16string sortBufferKey(std::u16string_view key)
+{
+    std::u16string coded;
+    coded.reserve(key.size() * 3);
+    for (const char16_t c : key) {
+        if (c < kFirstTableCode) {
+            continue;
+        }
+        const int n = c - 31;
+        coded.push_back(static_cast<char16_t>(u'0' + n / 100 % 10));
+        coded.push_back(static_cast<char16_t>(u'0' + n / 10 % 10));
+        coded.push_back(static_cast<char16_t>(u'0' + n % 10));
+    }
+    return coded;
+}
+
+std::u16string keyFromSortBufferKey(std::u16string_view coded)
+{
+    std::u16string key;
+    key.reserve(coded.size() / 3);
+    for (std::size_t i = 0; i + 3 <= coded.size(); i += 3) {
+        const int n = (coded[i] - u'0') * 100 + (coded[i + 1] - u'0') * 10 + (coded[i + 2] - u'0');
+        const int code = kFirstTableCode + n - 1;
+        if (code >= kFirstTableCode && code <= kLastTableCode) {
+            key.push_back(static_cast<char16_t>(code));
+        }
+    }
+    return key;
+}
+
+ConversionResult DictionaryConversion::dic2text(const std::filesystem::path& dictionaryPath,
+                                                const std::filesystem::path& textPath)
+{
+    cancelRequested_ = false;
+    outputCreated_ = false;
+    ConversionResult result;
+
+    dictionary_.closeDictionary();
+    if (dictionary_.openDictionary(dictionaryPath) < 0) {
+        reporter_.fail(Message::FileCannotOpen,
+                       dictionaryPath.u16string() + std::u16string(messageText(Message::FileCannotOpen)));
+        return result;
+    }
+
+    const std::filesystem::path temporary = temporaryPathFor(textPath);
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        reporter_.fail(Message::FileCannotOpen, textPath.u16string() + std::u16string(messageText(Message::FileCannotOpen)));
+        return result;
+    }
+
+    phase_ = ConversionPhase::Writing;
+    dictionary_.startSearch(0, u"*");
+    std::u16string key;
+    std::u16string fields;
+    std::u16string line;
+    int code = 0;
+    while ((code = dictionary_.nextDicMatchSplit(0, key, fields)) == 1) {
+        std::size_t start = 0;
+        while (!fields.empty() && start <= fields.size()) {
+            std::size_t tab = fields.find(u'\t', start);
+            if (tab == std::u16string::npos) {
+                tab = fields.size();
+            }
+            line.assign(key);
+            line.push_back(u'\t');
+            line.append(fields, start, tab - start);
+            line.append(u"\r\n");
+            out << toCp932(line);
+            ++result.count;
+            start = tab + 1;
+        }
+        reporter_.keepResponsive();
+        if (cancelRequested_) {
+            break;
+        }
+    }
+    phase_ = ConversionPhase::Idle;
+    out.close();
+
+    if (cancelRequested_) {
+        removeQuietly(temporary);
+        result.outcome = ConversionResult::Outcome::Cancelled;
+        return result;
+    }
+    // The chain of a sound file ends at the end block; any other code means the scan broke off
+    // (a pointer error is reported by the reader itself).
+    if (code == -5) {
+        reporter_.fail(Message::DictionaryDataBroken, dictionaryPath.u16string() +
+                                                          std::u16string(messageText(Message::DictionaryDataBroken)) +
+                                                          decimal(result.count));
+    }
+    if (code < -3 || !out) {
+        if (!out) {
+            reporter_.fail(Message::FileCannotCreate,
+                           textPath.u16string() + std::u16string(messageText(Message::FileCannotCreate)));
+        }
+        removeQuietly(temporary);
+        return result;
+    }
+    if (!replaceWith(reporter_, temporary, textPath, Message::FileCannotCreate)) {
+        return result;
+    }
+    result.outcome = ConversionResult::Outcome::Done;
+    reporter_.inform(Message::ConvertedCount,
+                     decimalWithBlank(result.count) + std::u16string(messageText(Message::ConvertedCount)),
+                     textPath.u16string());
+    return result;
+}
+
+ConversionResult DictionaryConversion::text2dic(const std::filesystem::path& textPath,
+                                                const std::filesystem::path& dictionaryPath)
+{
+    cancelRequested_ = false;
+    outputCreated_ = false;
+    ConversionResult result;
+    // The old file is read no more; the caller opens the dictionary again afterwards.
+    dictionary_.closeDictionary();
+
+    std::ifstream in(textPath, std::ios::binary);
+    if (!in) {
+        reporter_.fail(Message::FileCannotOpenSpaced,
+                       textPath.u16string() + std::u16string(messageText(Message::FileCannotOpenSpaced)));
+        return result;
+    }
+
+    // Lines are sorted into the buffers as they are read and merged in one pass afterwards.
+    phase_ = ConversionPhase::Reading;
+    std::vector<std::vector<std::u16string>> buffers(1);
+    long long bufferTotal = 0;
+    long long lineNumber = 0;
+    LineReader reader(in);
+    std::string raw;
+    std::u16string line;
+    while (!cancelRequested_) {
+        reporter_.keepResponsive();
+        if (!reader.next(raw)) {
+            break;
+        }
+        ++lineNumber;
+        const std::u16string asRead = fromCp932(raw);
+        line = asRead;
+        removeAll(line, u"\"");
+
+        std::size_t separator = line.find(u'\t');
+        if (separator == std::u16string::npos && line.size() > 1) {
+            separator = line.find(u':', 1);
+        }
+        if (separator == std::u16string::npos) {
+            reporter_.fail(Message::NoSeparator, lineError(Message::NoSeparator, lineNumber, asRead));
+            phase_ = ConversionPhase::Idle;
+            return result;
+        }
+        const std::u16string_view key = trimBlanks(std::u16string_view(line).substr(0, separator));
+        const std::u16string_view reading = std::u16string_view(line).substr(separator + 1);
+        // A key of blanks only is no headword either.
+        if (separator == 0 || key.empty()) {
+            reporter_.fail(Message::NoHeadword, lineError(Message::NoHeadword, lineNumber, asRead));
+            phase_ = ConversionPhase::Idle;
+            return result;
+        }
+        if (contains(reading, u'\t')) {
+            reporter_.fail(Message::TooManyTabs, lineError(Message::TooManyTabs, lineNumber, asRead));
+            phase_ = ConversionPhase::Idle;
+            return result;
+        }
+        if (std::any_of(key.begin(), key.end(), [](char16_t c) { return c > u'~'; })) {
+            reporter_.fail(Message::HeadwordNotHalfWidth, lineError(Message::HeadwordNotHalfWidth, lineNumber, asRead));
+            phase_ = ConversionPhase::Idle;
+            return result;
+        }
+        // Bytes that are not code page 932 would come back as "?": refuse them.
+        if (contains(reading, kReplacementChar)) {
+            reporter_.fail(Message::UnreadableCharacter, lineError(Message::UnreadableCharacter, lineNumber, asRead));
+            phase_ = ConversionPhase::Idle;
+            return result;
+        }
+
+        for (const char16_t c : key) {
+            if (c < u' ') {
+                reporter_.inform(Message::ControlCharacterInKey,
+                                 std::u16string(key) + u"\t" + std::u16string(messageText(Message::ControlCharacterInKey)) +
+                                     std::u16string(reading) + u">" + std::u16string(1, c) + decimalWithBlank(c));
+            }
+        }
+        std::u16string sortLine = sortBufferKey(key);
+        const std::size_t keyLength = sortLine.size() / 3;
+        if (keyLength == 0) {
+            reporter_.fail(Message::NoHeadword, lineError(Message::NoHeadword, lineNumber, asRead));
+            phase_ = ConversionPhase::Idle;
+            return result;
+        }
+        // The key, its TAB, the reading and the CR must fit one block.
+        if (keyLength + 1 + static_cast<std::size_t>(ansiLength(reading)) + 1 > static_cast<std::size_t>(kBlockTextSize)) {
+            reporter_.fail(Message::EntryTooLongForBlock, lineError(Message::EntryTooLongForBlock, lineNumber, asRead));
+            phase_ = ConversionPhase::Idle;
+            return result;
+        }
+        sortLine.push_back(u'\t');
+        sortLine.append(reading);
+
+        const long long counted = static_cast<long long>(sortLine.size()) + 1;
+        if (bufferTotal + counted > kSortBufferCharacters) {
+            if (static_cast<int>(buffers.size()) == kSortBufferCount) {
+                reporter_.fail(Message::DataOver, std::u16string(messageText(Message::DataOver)) +
+                                                      decimalWithBlank(lineNumber) + u" " + asRead);
+                break;
+            }
+            buffers.emplace_back();
+            bufferTotal = 0;
+        }
+        buffers.back().push_back(std::move(sortLine));
+        bufferTotal += counted;
+    }
+    if (reader.failed()) {
+        reporter_.fail(Message::FileCannotOpenSpaced,
+                       textPath.u16string() + std::u16string(messageText(Message::FileCannotOpenSpaced)));
+        phase_ = ConversionPhase::Idle;
+        return result;
+    }
+    in.close();
+    if (cancelRequested_) {
+        phase_ = ConversionPhase::Idle;
+        result.outcome = ConversionResult::Outcome::Cancelled;
+        return result;
+    }
+    // Ordinal order of the whole line: by the coded key (its TAB below every digit), then by
+    // the reading.
+    for (auto& buffer : buffers) {
+        std::sort(buffer.begin(), buffer.end());
+    }
+
+    const std::filesystem::path target = writerTargetPath(dictionaryPath);
+    const std::filesystem::path temporary = temporaryPathFor(target);
+    DictionaryWriter writer(reporter_);
+    if (writer.openWriter(temporary, 0) != 0) {
+        reporter_.fail(Message::FileCannotCreate, target.u16string() + std::u16string(messageText(Message::FileCannotCreate)));
+        removeQuietly(temporary);
+        phase_ = ConversionPhase::Idle;
+        return result;
+    }
+    outputCreated_ = true;
+    phase_ = ConversionPhase::Writing;
+
+    const auto giveUp = [&](ConversionResult::Outcome outcome) {
+        writer.abandon();
+        removeQuietly(temporary);
+        phase_ = ConversionPhase::Idle;
+        result.outcome = outcome;
+        return result;
+    };
+
+    // Merge: the smallest head line wins; on equal lines the earlier buffer.
+    std::vector<std::size_t> heads(buffers.size(), 0);
+    std::u16string pendingKeyCode;
+    std::u16string pending;
+    std::size_t pendingBytes = 0;
+    std::u16string lastReading;
+    long long taken = 0;
+    while (true) {
+        reporter_.keepResponsive();
+        if (cancelRequested_) {
+            return giveUp(ConversionResult::Outcome::Cancelled);
+        }
+        int best = -1;
+        for (std::size_t i = 0; i < buffers.size(); ++i) {
+            if (heads[i] < buffers[i].size() &&
+                (best < 0 || buffers[i][heads[i]] < buffers[static_cast<std::size_t>(best)][heads[static_cast<std::size_t>(best)]])) {
+                best = static_cast<int>(i);
+            }
+        }
+        if (best < 0) {
+            break;
+        }
+        const std::u16string& taking = buffers[static_cast<std::size_t>(best)][heads[static_cast<std::size_t>(best)]++];
+        const std::size_t tab = taking.find(u'\t');
+        const std::u16string_view keyCode = std::u16string_view(taking).substr(0, tab);
+        const std::u16string_view reading = std::u16string_view(taking).substr(tab + 1);
+        const std::size_t readingBytes = static_cast<std::size_t>(ansiLength(reading));
+        if (!pending.empty() && keyCode == pendingKeyCode && pendingBytes + readingBytes < kJoinedEntryLimit) {
+            pending.push_back(u'\t');
+            pending.append(reading);
+            pendingBytes += 1 + readingBytes;
+        } else {
+            if (!pending.empty() && writer.addEntry(pending) != 0) {
+                reporter_.fail(Message::WriterError, std::u16string(messageText(Message::WriterError)) +
+                                                         decimalWithBlank(taken) + u"件目" + std::u16string(reading));
+                return giveUp(ConversionResult::Outcome::Failed);
+            }
+            pendingKeyCode.assign(keyCode);
+            pending = keyFromSortBufferKey(keyCode);
+            pendingBytes = pending.size() + 1 + readingBytes;
+            pending.push_back(u'\t');
+            pending.append(reading);
+        }
+        lastReading.assign(reading);
+        ++taken;
+        if (writer.hasFailed()) {
+            return giveUp(ConversionResult::Outcome::Failed);
+        }
+    }
+    buffers.clear();
+    if (!pending.empty() && writer.addEntry(pending) != 0) {
+        reporter_.fail(Message::WriterError, std::u16string(messageText(Message::WriterError)) + decimalWithBlank(taken) +
+                                                 u"件目" + lastReading);
+        return giveUp(ConversionResult::Outcome::Failed);
+    }
+    result.count = taken;
+    if (writer.finishWriter() != 0) {
+        return giveUp(ConversionResult::Outcome::Failed);
+    }
+    phase_ = ConversionPhase::Idle;
+    if (!replaceWith(reporter_, temporary, target, Message::FileCannotCreate)) {
+        return result;
+    }
+    result.outcome = ConversionResult::Outcome::Done;
+    reporter_.inform(Message::ConvertedTotal,
+                     std::u16string(messageText(Message::ConvertedTotal)) + decimalWithBlank(taken), target.u16string());
+    return result;
+}
+
+}  // namespace esp

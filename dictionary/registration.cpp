@@ -1,0 +1,698 @@
+// The registration window's logic: locating a headword's blocks, rewriting them in place with
+// new blocks at the end of the file when the readings grow, and the history records.
+#include "dictionary/registration.h"
+
+#include <algorithm>
+#include <ctime>
+#include <utility>
+
+#include "dictionary/block_file.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/dictionary_format.h"
+#include "dictionary/dictionary_writer.h"
+#include "table/cp932.h"
+#include "table/string_utils.h"
+#include "table/unicode.h"
+
+namespace esp {
+
+namespace {
+
+// An update fills a block up to its whole text, 254 bytes.
+constexpr std::size_t kBlockRoom = kBlockTextSize;
+
+std::string_view trimByteBlanks(std::string_view s)
+{
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// Ordinal comparison of file bytes, as the keys are ordered along the chain.
+int compareBytes(std::string_view a, std::string_view b)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[i]);
+        if (x != y) {
+            return x < y ? -1 : 1;
+        }
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+bool isEndBlock(std::string_view text)
+{
+    return text.size() >= 2 && text[0] == kEndBlockText[0] && text[1] == kEndBlockText[1];
+}
+
+Record blockRecord(std::string_view text, int link)
+{
+    Record record{};
+    std::copy_n(text.begin(), std::min<std::size_t>(text.size(), kBlockTextSize), record.begin());
+    setBlockLink(record, static_cast<std::int16_t>(link));
+    return record;
+}
+
+std::vector<std::u16string_view> rawLines(std::u16string_view text)
+{
+    std::vector<std::u16string_view> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t stop = text.find_first_of(u"\r\n", start);
+        if (stop == std::u16string_view::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, stop - start));
+        start = stop + 1;
+        if (text[stop] == u'\r' && start < text.size() && text[start] == u'\n') {
+            ++start;
+        }
+    }
+    return lines;
+}
+
+std::u16string joinLines(const std::vector<std::u16string>& lines)
+{
+    std::u16string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            text += u"\r\n";
+        }
+        text += lines[i];
+    }
+    return text;
+}
+
+std::u16string record(std::u16string_view date, std::u16string_view operation, std::u16string_view headword,
+                      const std::vector<std::u16string>& lines)
+{
+    return std::u16string(date) + u"(" + std::u16string(operation) + u")" + std::u16string(headword) + u"//" +
+           joinLines(lines) + u"\r\n";
+}
+
+// The kana a verb's dictionary form ends in, by the conjugation letter of its class code.
+constexpr std::pair<char16_t, char16_t> kVerbEndings[] = {
+    {u'k', u'く'}, {u'K', u'く'}, {u's', u'す'}, {u't', u'つ'}, {u'n', u'ぬ'}, {u'm', u'む'},
+    {u'r', u'る'}, {u'w', u'う'}, {u'g', u'ぐ'}, {u'd', u'づ'}, {u'b', u'ぶ'}, {u'x', u'る'},
+};
+
+}  // namespace
+
+CheckedHeadword checkHeadword(std::u16string_view typed)
+{
+    CheckedHeadword checked;
+    checked.headword = replaceAll(replaceAll(trimBlanks(typed), u"u~", u"u^"), u"U~", u"U^");
+    const std::u16string& h = checked.headword;
+    if (h.empty() || h.front() == u'=' || h.front() == u'＝' || contains(h, u'*') || contains(h, u'＊')) {
+        checked.verdict = CheckedHeadword::Verdict::Ignored;
+        return checked;
+    }
+    // Keys hold only the characters from the blank to "~"; anything else could not be stored
+    // as typed.
+    const bool isStorable = std::all_of(h.begin(), h.end(), [](char16_t c) { return c >= u' ' && c <= u'~'; });
+    checked.verdict = h.front() > u'z' || !isStorable ? CheckedHeadword::Verdict::Invalid
+                                                      : CheckedHeadword::Verdict::Accepted;
+    return checked;
+}
+
+std::u16string trimReadingsText(std::u16string_view text)
+{
+    std::u16string_view t = trimBlanks(text);
+    while (true) {
+        if (t.size() >= 2 && t.substr(t.size() - 2) == u"\r\n") {
+            t.remove_suffix(2);
+        } else if (!t.empty() && t.back() == u' ') {
+            t.remove_suffix(1);
+        } else {
+            break;
+        }
+    }
+    return std::u16string(t);
+}
+
+std::vector<std::u16string> readingLines(std::u16string_view text)
+{
+    std::vector<std::u16string> lines;
+    for (const std::u16string_view line : rawLines(text)) {
+        const std::u16string_view trimmed = trimBlanks(line);
+        if (!trimmed.empty()) {
+            lines.emplace_back(trimmed);
+        }
+    }
+    return lines;
+}
+
+std::u16string collectUnknownWords(const std::vector<std::u16string>& japaneseTexts)
+{
+    std::u16string joined;
+    for (const std::u16string& text : japaneseTexts) {
+        joined += u' ';
+        joined += text;
+    }
+    std::u16string list;
+    std::u16string word;
+    const auto endWord = [&] {
+        if (word.size() >= 3 && word.size() <= 19 && !contains(u" " + list, u" " + word + u" ")) {
+            list += word;
+            list += u' ';
+        }
+        word.clear();
+    };
+    for (const char16_t c : joined) {
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'~') {
+            word.push_back(c);
+        } else {
+            endWord();
+        }
+    }
+    endWord();
+    return list;
+}
+
+ClassInsertion insertWordClass(std::u16string_view text, int cursor, std::u16string_view item)
+{
+    ClassInsertion result{std::u16string(text), cursor};
+    const std::u16string_view code = item.substr(0, item.find(u' '));
+    if (cursor < 2 || code.empty()) {
+        return result;
+    }
+    std::u16string& t = result.text;
+    if (code.front() == u'S') {
+        if (t.size() > 2 && t.ends_with(u"する")) {
+            t.resize(t.size() - 2);
+        }
+    } else if (t.size() > 1) {
+        for (const auto& [letter, kana] : kVerbEndings) {
+            if (code.front() == letter && t.back() == kana) {
+                t.pop_back();
+                break;
+            }
+        }
+    }
+    const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(cursor), t.size());
+    t.insert(at, code);
+    result.cursor = static_cast<int>(at + code.size());
+    return result;
+}
+
+std::u16string historyRecords(std::u16string_view date, std::u16string_view headword,
+                              const std::vector<std::u16string>& storedLines, const std::vector<std::u16string>& newLines)
+{
+    if (storedLines.empty()) {
+        return newLines.empty() ? std::u16string() : record(date, u"ADD", headword, newLines);
+    }
+    std::vector<std::u16string> added = newLines;
+    std::vector<std::u16string> removed;
+    for (const std::u16string& line : storedLines) {
+        const auto kept = std::find(added.begin(), added.end(), line);
+        if (kept != added.end()) {
+            added.erase(kept);
+        } else {
+            removed.push_back(line);
+        }
+    }
+    if (!added.empty() && !removed.empty()) {
+        return record(date, u"OLD", headword, removed) + record(date, u"NEW", headword, added);
+    }
+    if (!added.empty()) {
+        return record(date, u"ADD", headword, added);
+    }
+    if (!removed.empty() || newLines.empty()) {
+        return record(date, u"DEL", headword, removed.empty() ? storedLines : removed);
+    }
+    return {};
+}
+
+std::u16string historyDateToday()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return padNumber(local.tm_mon + 1, 2) + u"-" + padNumber(local.tm_mday, 2) + u"-" + padNumber(local.tm_year + 1900, 4);
+}
+
+Registration::Registration(Reporter& reporter, Dictionary& dictionary, std::filesystem::path dictionaryPath,
+                           std::filesystem::path historyPath, std::u16string& previousHeadword)
+    : reporter_(reporter),
+      dictionary_(dictionary),
+      dictionaryPath_(std::move(dictionaryPath)),
+      historyPath_(std::move(historyPath)),
+      previousHeadword_(previousHeadword)
+{
+}
+
+Registration::~Registration() = default;
+
+bool Registration::loadDictionary()
+{
+    if (dictionary_.openDictionary(dictionaryPath_) < 0) {
+        reporter_.fail(Message::FileMissing, dictionaryPath_.u16string() + std::u16string(messageText(Message::FileMissing)));
+        loadFailed_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool Registration::openHistory()
+{
+    history_.close();
+    history_.clear();
+    history_.open(historyPath_, std::ios::binary | std::ios::app);
+    if (!history_) {
+        reporter_.fail(Message::FileCannotOpen, historyPath_.u16string() + std::u16string(messageText(Message::FileCannotOpen)));
+        loadFailed_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool Registration::openWindow(const std::vector<std::u16string>& japaneseTexts)
+{
+    loadFailed_ = false;
+    closed_ = false;
+    if (!loadDictionary()) {
+        return false;
+    }
+    text1.clear();
+    text2.clear();
+    storedReadings_.clear();
+    currentHeadword_.clear();
+    located_ = false;
+    unknownWords_ = collectUnknownWords(japaneseTexts);
+    showsUnknownWords_ = !unknownWords_.empty();
+    // Every change must reach the history, so the window does not work without it.
+    if (!openHistory()) {
+        dictionary_.closeDictionary();
+        return false;
+    }
+    return true;
+}
+
+std::u16string Registration::keyFor(std::u16string_view headword) const
+{
+    const DictionarySlot* s = dictionary_.slot(0);
+    return s != nullptr && s->codedKeys == 1 ? encodeKey(headword) : std::u16string(headword);
+}
+
+int Registration::locateHeadword(std::u16string_view headword, std::u16string& readings)
+{
+    entriesBefore_.clear();
+    entriesAfter_.clear();
+    visitedBlocks_.clear();
+    storedReadings_.clear();
+    readings.clear();
+    located_ = false;
+
+    const DictionarySlot* s = dictionary_.slot(0);
+    if (s == nullptr || !dictionary_.isOpen(0)) {
+        reporter_.fail(Message::DictionaryCannotOpen, messageText(Message::DictionaryCannotOpen));
+        return -1;
+    }
+    const std::u16string key = keyFor(headword);
+    std::string probe = toCp932(key);
+    probe.push_back('\t');
+
+    // The binary search of the reader finds the starting block; a headword it cannot search
+    // (longer than a pattern may be) is walked from the first block of its letter range.
+    const int mode = dictionary_.startSearch(0, headword);
+    const int range = letterRangeOf(key);
+    const int rangeEnd = s->rangeTable[static_cast<std::size_t>(range) + 1];
+    int block = mode == kSearchExact && s->cursorBlock > 0 ? s->cursorBlock : s->rangeTable[static_cast<std::size_t>(range)];
+
+    const long long blocks = std::max(0LL, s->file.recordCount() - 1);
+    std::vector<bool> seen(static_cast<std::size_t>(blocks) + 1, false);
+    std::u16string result;
+    bool found = false;
+    bool stopped = false;
+    int lastRead = 0;
+    int lastLink = 0;
+    std::string lastText;
+    const auto broken = [&] {
+        reporter_.fail(Message::DictionaryPointerError, messageText(Message::DictionaryPointerError));
+        visitedBlocks_.clear();
+        return -1;
+    };
+    while (true) {
+        if (block < 1 || block > blocks || seen[static_cast<std::size_t>(block)]) {
+            return broken();
+        }
+        seen[static_cast<std::size_t>(block)] = true;
+        Record rec;
+        if (!s->file.readRecord(block + 1, rec)) {
+            return broken();
+        }
+        const int link = blockLink(rec);
+        std::string_view text(reinterpret_cast<const char*>(rec.data()), kBlockTextSize);
+        text = text.substr(0, text.find('\0'));
+        if (isEndBlock(text)) {
+            // Past the last range: the chain holds nothing more to walk.
+            if (lastRead == 0) {
+                return broken();
+            }
+            break;
+        }
+        lastRead = block;
+        lastLink = link;
+        lastText.assign(text);
+        if (found) {
+            visitedBlocks_.push_back({block, link});
+        }
+        std::size_t pos = 0;
+        while (pos < text.size()) {
+            const std::size_t cr = text.find('\r', pos);
+            if (cr == std::string_view::npos) {
+                break;
+            }
+            const std::string_view entry = text.substr(pos, cr - pos);
+            const std::size_t tab = entry.find('\t');
+            std::string entryKey(trimByteBlanks(entry.substr(0, tab)));
+            entryKey.push_back('\t');
+            const int order = compareBytes(entryKey, probe);
+            if (order == 0) {
+                if (!found) {
+                    found = true;
+                    entriesBefore_.assign(text.substr(0, pos));
+                    visitedBlocks_.push_back({block, link});
+                } else {
+                    result += u"\r\n";
+                }
+                if (tab != std::string_view::npos) {
+                    result += replaceAll(fromCp932(entry.substr(tab + 1)), u"\t", u"\r\n");
+                }
+                entriesAfter_.assign(text.substr(cr + 1));
+            } else if (order > 0) {
+                if (!found) {
+                    visitedBlocks_.push_back({block, link});
+                    entriesBefore_.assign(text.substr(0, pos));
+                }
+                entriesAfter_.assign(text.substr(pos));
+                stopped = true;
+                break;
+            }
+            pos = cr + 1;
+        }
+        if (stopped || link == 0 || link == rangeEnd) {
+            break;
+        }
+        block = link;
+    }
+    if (!stopped && visitedBlocks_.empty()) {
+        // The headword sorts after every word of its range: it goes after the last entries.
+        visitedBlocks_.push_back({lastRead, lastLink});
+        const std::size_t lastCr = lastText.rfind('\r');
+        entriesBefore_ = lastCr == std::string::npos ? std::string() : lastText.substr(0, lastCr + 1);
+    }
+    storedReadings_ = result;
+    readings = result;
+    located_ = true;
+    locatedKey_ = key;
+    return result.empty() ? 0 : 1;
+}
+
+int Registration::updateHeadword(std::u16string_view headword, std::u16string_view readings)
+{
+    for (const std::u16string_view line : rawLines(readings)) {
+        if (static_cast<long long>(line.size()) > kReadingLineLimit - static_cast<long long>(headword.size())) {
+            reporter_.fail(Message::ReadingTooLong, messageText(Message::ReadingTooLong));
+            return -1;
+        }
+    }
+    const std::u16string key = keyFor(headword);
+    const std::string keyBytes = toCp932(key);
+    const std::vector<std::u16string> lines = readingLines(readings);
+    for (const std::u16string& line : lines) {
+        // The headword, its TAB, the reading and the CR must fit one block.
+        if (keyBytes.size() + 1 + static_cast<std::size_t>(ansiLength(line)) + 1 > kBlockRoom) {
+            reporter_.fail(Message::EntryTooLongForBlock,
+                           std::u16string(messageText(Message::EntryTooLongForBlock)) + u" " + line);
+            return -1;
+        }
+    }
+    if (!located_ || locatedKey_ != key) {
+        std::u16string ignored;
+        if (locateHeadword(headword, ignored) < 0) {
+            return -1;
+        }
+    }
+    const std::vector<std::u16string> storedLines = readingLines(storedReadings_);
+    const auto finish = [&](int code) {
+        dictionary_.closeDictionary();
+        dictionary_.openDictionary(dictionaryPath_);
+        storedReadings_.clear();
+        located_ = false;
+        return code;
+    };
+    if (lines == storedLines) {
+        return finish(0);
+    }
+
+    BlockFile file;
+    if (!file.open(dictionaryPath_, BlockFile::Mode::ReadWrite)) {
+        reporter_.fail(Message::SystemError, utf8ToUtf16(file.lastError()));
+        return finish(-1);
+    }
+    Record headerRecord;
+    if (!file.readRecord(1, headerRecord)) {
+        reporter_.fail(Message::SystemError, utf8ToUtf16(file.lastError()));
+        return finish(-1);
+    }
+    HeaderCells header = headerFromRecord(headerRecord);
+    // New blocks go past everything in the file, even when the mark lags behind it.
+    int mark = std::max<long long>(header[128], file.recordCount() - 1);
+
+    // Plan every block first, so that nothing is written when the update cannot be done.
+    struct Planned {
+        int block;
+        int link;
+        std::string text;
+        bool isNew;
+    };
+    std::vector<Planned> plan;
+    std::size_t nextVisited = 0;
+    std::size_t lastWritten = 0;
+    bool isRefused = false;
+    const auto writeText = [&](const std::string& text) {
+        if (text.empty() || isRefused) {
+            return;
+        }
+        if (nextVisited < visitedBlocks_.size()) {
+            plan.push_back({visitedBlocks_[nextVisited].block, visitedBlocks_[nextVisited].link, text, false});
+            ++nextVisited;
+        } else {
+            if (mark + 1 > kMaxBlockNumber || plan.empty()) {
+                reporter_.fail(Message::DictionaryTooLarge, messageText(Message::DictionaryTooLarge));
+                isRefused = true;
+                return;
+            }
+            ++mark;
+            plan.push_back({mark, plan[lastWritten].link, text, true});
+            plan[lastWritten].link = mark;
+        }
+        lastWritten = plan.size() - 1;
+    };
+
+    std::string text = entriesBefore_;
+    bool hasEntry = false;
+    for (const std::u16string& line : lines) {
+        const std::string field = toCp932(line);
+        if (!hasEntry) {
+            if (text.size() + keyBytes.size() + 1 + field.size() > kBlockRoom - 2) {
+                writeText(text);
+                text.clear();
+            }
+            text += keyBytes + '\t' + field;
+            hasEntry = true;
+        } else if (text.size() + field.size() < kBlockRoom - 1) {
+            text += '\t' + field;
+        } else {
+            text += '\r';
+            writeText(text);
+            text = keyBytes + '\t' + field;
+        }
+    }
+    if (hasEntry) {
+        text += '\r';
+    }
+    if (entriesAfter_.empty()) {
+        writeText(text);
+    } else if (text.empty()) {
+        writeText(entriesAfter_);
+    } else if (text.size() + entriesAfter_.size() < kBlockRoom - 1) {
+        writeText(text + entriesAfter_);
+    } else {
+        writeText(text);
+        writeText(entriesAfter_);
+    }
+    if (isRefused) {
+        return finish(-1);
+    }
+    // Blocks the readings no longer need stay in the chain, empty.
+    for (std::size_t i = nextVisited; i < visitedBlocks_.size(); ++i) {
+        plan.push_back({visitedBlocks_[i].block, visitedBlocks_[i].link, std::string(), false});
+    }
+
+    // New blocks first, then the mark that covers them, then the old blocks that link to them:
+    // a failure at any point leaves no link and no header cell naming an unwritten block.
+    const auto failWrite = [&] {
+        reporter_.fail(Message::SystemError, utf8ToUtf16(file.lastError()));
+        return finish(-1);
+    };
+    bool hasNewBlocks = false;
+    for (const Planned& p : plan) {
+        if (p.isNew) {
+            hasNewBlocks = true;
+            if (!file.writeRecord(p.block + 1, blockRecord(p.text, p.link))) {
+                return failWrite();
+            }
+        }
+    }
+    if (hasNewBlocks) {
+        header[128] = static_cast<std::int16_t>(mark);
+        if (!file.writeRecord(1, recordFromHeader(header))) {
+            return failWrite();
+        }
+    }
+    for (const Planned& p : plan) {
+        if (!p.isNew && !file.writeRecord(p.block + 1, blockRecord(p.text, p.link))) {
+            return failWrite();
+        }
+    }
+    if (!plan.empty()) {
+        lastWrittenBlock_ = plan[lastWritten].block;
+    }
+    if (!file.flush()) {
+        return failWrite();
+    }
+    file.close();
+
+    const std::u16string records = historyRecords(dateSource_(), headword, storedLines, lines);
+    if (!records.empty() && !writeHistory(records)) {
+        return finish(-1);
+    }
+    return finish(0);
+}
+
+bool Registration::writeHistory(std::u16string_view text)
+{
+    if (!history_.is_open()) {
+        reporter_.fail(Message::FileCannotOpen, historyPath_.u16string() + std::u16string(messageText(Message::FileCannotOpen)));
+        return false;
+    }
+    history_ << toCp932(text);
+    history_.flush();
+    if (!history_) {
+        reporter_.fail(Message::FileCannotCreate, historyPath_.u16string() + std::u16string(messageText(Message::FileCannotCreate)));
+        history_.clear();
+        return false;
+    }
+    return true;
+}
+
+void Registration::askAndUpdate()
+{
+    const std::u16string readings = trimReadingsText(text2);
+    if (readings != storedReadings_ && !currentHeadword_.empty() && !readings.empty() &&
+        reporter_.confirm(Message::ConfirmUpdate, messageText(Message::ConfirmUpdate), currentHeadword_)) {
+        updateHeadword(currentHeadword_, readings);
+    }
+}
+
+void Registration::lookUp()
+{
+    askAndUpdate();
+    const CheckedHeadword checked = checkHeadword(text1);
+    text1 = checked.headword;
+    if (checked.verdict == CheckedHeadword::Verdict::Ignored) {
+        return;
+    }
+    if (checked.verdict == CheckedHeadword::Verdict::Invalid) {
+        reporter_.fail(Message::HeadwordInvalid, messageText(Message::HeadwordInvalid));
+        return;
+    }
+    currentHeadword_ = checked.headword;
+    std::u16string readings;
+    locateHeadword(currentHeadword_, readings);
+    text2 = readings;
+    text2Cursor = 0;
+    focus = Focus::Readings;
+}
+
+void Registration::takeUnknownWord()
+{
+    if (unknownWords_.empty()) {
+        text1.clear();
+        showsUnknownWords_ = false;
+        return;
+    }
+    // An unknown verb read as a suru verb is offered without its "S".
+    const std::size_t suru = unknownWords_.find(u"iS ");
+    if (suru != std::u16string::npos) {
+        unknownWords_.erase(suru + 1, 1);
+    }
+    const std::size_t blank = unknownWords_.find(u' ');
+    text1 = unknownWords_.substr(0, blank);
+    unknownWords_.erase(0, blank == std::u16string::npos ? std::u16string::npos : blank + 1);
+    lookUp();
+}
+
+void Registration::recallPrevious()
+{
+    text1 = previousHeadword_;
+}
+
+void Registration::update()
+{
+    const std::u16string readings = trimReadingsText(text2);
+    if (readings != storedReadings_ && !currentHeadword_.empty()) {
+        updateHeadword(currentHeadword_, readings);
+    }
+    previousHeadword_ = text1;
+    // The boxes are empty now, so no headword is current: a second press must not take the
+    // empty box for a deletion.
+    currentHeadword_.clear();
+    storedReadings_.clear();
+    located_ = false;
+    text1.clear();
+    text2.clear();
+    focus = Focus::Headword;
+}
+
+void Registration::cancel()
+{
+    storedReadings_.clear();
+    currentHeadword_.clear();
+    located_ = false;
+    text1.clear();
+    text2.clear();
+    focus = Focus::Headword;
+}
+
+void Registration::back()
+{
+    askAndUpdate();
+    close();
+}
+
+void Registration::close()
+{
+    dictionary_.closeDictionary();
+    history_.close();
+    closed_ = true;
+}
+
+void Registration::clickWordClass(int item, int cursor)
+{
+    if (item < 0 || item >= static_cast<int>(kWordClassItems.size())) {
+        return;
+    }
+    const ClassInsertion inserted = insertWordClass(text2, cursor, kWordClassItems[static_cast<std::size_t>(item)]);
+    text2 = inserted.text;
+    text2Cursor = inserted.cursor;
+}
+
+}  // namespace esp

@@ -3,4 +3,5 @@ list(APPEND ESPALVINO_TEST_SOURCES
     cli/cli_test.cpp
     cli/lookup_commands_test.cpp
     cli/text_commands_test.cpp
+    cli/dictionary_commands_test.cpp
 )

@@ -2,4 +2,7 @@
 list(APPEND ESPALVINO_TEST_SOURCES
     dictionary/dictionary_format_test.cpp
     dictionary/dictionary_test.cpp
+    dictionary/dictionary_writer_test.cpp
+    dictionary/conversion_test.cpp
+    dictionary/registration_test.cpp
 )

@@ -1,0 +1,146 @@
+// End to end through espalvino-cli: text2dic, dic2text, show and register on dictionaries built
+// from the fixtures in tests/data/.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "table/cp932.h"
+#include "table/unicode.h"
+#include "tests/support/cli_runner.h"
+
+namespace esp::test {
+namespace {
+
+const std::filesystem::path kData = ESPALVINO_TEST_DATA;
+
+// A directory with espalvino.dic built from a fixture by the CLI itself.
+struct Built {
+    TempDir dir;
+    std::string dic;
+    CliResult made;
+
+    explicit Built(const std::string& fixture)
+    {
+        dic = (dir / "espalvino.dic").string();
+        made = runCli({"text2dic", "--dict", dic, "--text", (kData / fixture).string()});
+    }
+};
+
+TEST(DictionaryCommands, TextToDictionaryAndBack)
+{
+    Built b("mixed_order.text");
+    EXPECT_EQ(b.made.exitCode, 0) << b.made.err;
+    EXPECT_EQ(b.made.out, "件数= 10\n");
+    EXPECT_EQ(b.made.err, "");
+
+    // --text defaults to espalvino.text beside the dictionary.
+    const CliResult text = runCli({"dic2text", "--dict", b.dic});
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(text.out, " 10件\n");
+    const std::string expected = toCp932(
+        u"Zamenhof\tザメンホフ19\r\nabc\tあ10\r\nbela\t美しい50\r\nc^i tie\tここに60\r\ndomo\t家10\r\n"
+        u"hundo\t犬12\r\nhundo\t狗12\r\nkato\tねこ12\r\nkato\t猫12\r\nkuri\t走r30\r\n");
+    EXPECT_EQ(readFileBytes(b.dir / "espalvino.text"), expected);
+
+    // The text written converts to the same dictionary.
+    const std::string before = readFileBytes(b.dic);
+    const CliResult again = runCli({"text2dic", "--dict", b.dic});
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(readFileBytes(b.dic), before);
+}
+
+TEST(DictionaryCommands, ShowPrintsTheReadingsOfOneHeadword)
+{
+    Built b("mixed_order.text");
+    struct Row {
+        const char* name;
+        std::string headword;
+        int exitCode;
+        std::string out;
+        std::string err;
+    };
+    const Row rows[] = {
+        {"two readings", "hundo", 0, "犬12\n狗12\n", ""},
+        {"multi-word headword", "c^i tie", 0, "ここに60\n", ""},
+        {"capital", "Zamenhof", 0, "ザメンホフ19\n", ""},
+        {"unknown headword", "hundoj", 0, "", ""},
+        {"u~ is read as u^", "au~to", 0, "", ""},
+        {"ignored headword", "hu*", 0, "", ""},
+        {"headword above z", "ĉapelo", 1, "", "見出し語が正しくありません\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CliResult r = runCli({"show", "--dict", b.dic, row.headword});
+        EXPECT_EQ(r.exitCode, row.exitCode);
+        EXPECT_EQ(r.out, row.out);
+        EXPECT_EQ(r.err, row.err);
+    }
+}
+
+TEST(DictionaryCommands, RegisterUpdatesInPlaceAndAppendsHistory)
+{
+    Built b("mixed_order.text");
+    const std::string history = (b.dir / "changes.his").string();
+
+    CliResult r = runCli({"register", "--dict", b.dic, "--history", history, "lupo"}, "狼12\n オオカミ12 \n\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(runCli({"show", "--dict", b.dic, "lupo"}).out, "狼12\nオオカミ12\n");
+
+    r = runCli({"register", "--dict", b.dic, "--history", history, "hundo"}, "犬12\nいぬ12\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    r = runCli({"register", "--dict", b.dic, "--history", history, "kato"}, "");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(runCli({"show", "--dict", b.dic, "kato"}).out, "");
+    EXPECT_EQ(runCli({"show", "--dict", b.dic, "kuri"}).out, "走r30\n");
+
+    const std::string his = readFileBytes(history);
+    ASSERT_GT(his.size(), 10u);
+    const std::string date = his.substr(0, 10);
+    EXPECT_EQ(his, toCp932(fromCp932(date) + u"(ADD)lupo//狼12\r\nオオカミ12\r\n" + fromCp932(date) + u"(OLD)hundo//狗12\r\n" +
+                           fromCp932(date) + u"(NEW)hundo//いぬ12\r\n" + fromCp932(date) + u"(DEL)kato//ねこ12\r\n猫12\r\n"));
+
+    // Without --history the record goes to espalvino.his beside the dictionary.
+    r = runCli({"register", "--dict", b.dic, "abc"}, "あ10\nえー10\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(readFileBytes(b.dir / "espalvino.his"), toCp932(fromCp932(date) + u"(ADD)abc//えー10\r\n"));
+
+    // The whole chain still reads in order.
+    const CliResult all = runCli({"dic2text", "--dict", b.dic});
+    EXPECT_EQ(all.out, " 11件\n");
+}
+
+TEST(DictionaryCommands, FailuresExitOneWithTheMessageAndNoOutput)
+{
+    Built b("mixed_order.text");
+    const std::string before = readFileBytes(b.dic);
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        std::string input;
+        std::string errPart;
+    };
+    const Row rows[] = {
+        {"text form with a bad line",
+         {"text2dic", "--dict", b.dic, "--text", (kData / "line_without_separator.text").string()},
+         "",
+         "区切りコードなし 2件目 hundo"},
+        {"missing text form", {"text2dic", "--dict", b.dic, "--text", (b.dir / "none.text").string()}, "", " が開けません"},
+        {"missing dictionary to text", {"dic2text", "--dict", (b.dir / "none.dic").string()}, "", "none.dicが開けません"},
+        {"register into a missing dictionary", {"register", "--dict", (b.dir / "none.dic").string(), "a"}, "x10\n",
+         "none.dicがありません"},
+        {"register a reading too long for a block", {"register", "--dict", b.dic, "hundo"},
+         utf16ToUtf8(std::u16string(125, u'字') + u"10") + "\n", "辞書の１ブロックに入りきらない行です"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CliResult r = runCli(row.args, row.input);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(row.errPart), std::string::npos) << r.err;
+        EXPECT_EQ(readFileBytes(b.dic), before);
+    }
+}
+
+}  // namespace
+}  // namespace esp::test

@@ -1,0 +1,372 @@
+// Conversion between the text form and the indexed dictionary: order independence, round
+// trips, the joining of readings, every line check, and the old file surviving cancel and failure.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "dictionary/conversion.h"
+#include "dictionary/dictionary_writer.h"
+#include "table/string_utils.h"
+#include "tests/dictionary/dictionary_files.h"
+#include "tests/support/recording_reporter.h"
+
+namespace esp::test {
+namespace {
+
+struct Converter {
+    RecordingReporter reporter;
+    Trace trace;
+    Dictionary dictionary{reporter, trace};
+    DictionaryConversion conversion{reporter, dictionary};
+
+    ConversionResult toDictionary(const std::filesystem::path& text, const std::filesystem::path& dic)
+    {
+        return conversion.text2dic(text, dic);
+    }
+    ConversionResult toText(const std::filesystem::path& dic, const std::filesystem::path& text)
+    {
+        return conversion.dic2text(dic, text);
+    }
+    const RecordingReporter::Entry* first(Message id) const
+    {
+        for (const auto& e : reporter.entries) {
+            if (e.id == id) {
+                return &e;
+            }
+        }
+        return nullptr;
+    }
+};
+
+using Outcome = ConversionResult::Outcome;
+
+// Many headwords, several readings each, with enough text to fill several sort buffers, so
+// that the readings of one headword arrive in different buffers.
+std::vector<std::u16string> generatedLines(int headwords)
+{
+    std::vector<std::u16string> lines;
+    for (int i = 0; i < headwords; ++i) {
+        std::u16string key = u"v" + decimal(i * 7919 % 100000);
+        if (i % 5 == 0) {
+            key[0] = u'V';
+        }
+        if (i % 11 == 0) {
+            key += u"^o";
+        }
+        for (int r = (i % 4) + 1; r > 0; --r) {
+            lines.push_back(key + u"\t読み" + decimal((i + r) % 97) + u"番" + decimal(r) + u"10");
+        }
+    }
+    return lines;
+}
+
+TEST(Conversion, RandomOrderAndSortedGiveIdenticalDictionaries)
+{
+    TempDir dir;
+    std::vector<std::u16string> lines = generatedLines(1500);  // several sort buffers
+    std::vector<std::u16string> sorted = lines;
+    std::sort(sorted.begin(), sorted.end());
+    std::mt19937 random(12345);
+    std::shuffle(lines.begin(), lines.end(), random);
+    std::vector<std::u16string> reversed(sorted.rbegin(), sorted.rend());
+
+    writeTextForm(dir / "shuffled.text", lines);
+    writeTextForm(dir / "sorted.text", sorted);
+    writeTextForm(dir / "reversed.text", reversed);
+    Converter c;
+    ASSERT_EQ(c.toDictionary(dir / "shuffled.text", dir / "a.dic").outcome, Outcome::Done);
+    ASSERT_EQ(c.toDictionary(dir / "sorted.text", dir / "b.dic").outcome, Outcome::Done);
+    ASSERT_EQ(c.toDictionary(dir / "reversed.text", dir / "c.dic").outcome, Outcome::Done);
+    EXPECT_FALSE(c.reporter.hasFailure());
+    const std::string a = readFileBytes(dir / "a.dic");
+    EXPECT_GT(a.size(), 100u * kRecordSize);
+    EXPECT_EQ(a, readFileBytes(dir / "b.dic"));
+    EXPECT_EQ(a, readFileBytes(dir / "c.dic"));
+}
+
+TEST(Conversion, TextToDictionaryToTextToDictionaryIsStable)
+{
+    TempDir dir;
+    std::vector<std::u16string> lines = generatedLines(400);
+    lines.push_back(u"c^i tie\tここに60");
+    lines.push_back(u"Zamenhof\tザメンホフ19");
+    std::mt19937 random(7);
+    std::shuffle(lines.begin(), lines.end(), random);
+    writeTextForm(dir / "start.text", lines);
+
+    Converter c;
+    const ConversionResult first = c.toDictionary(dir / "start.text", dir / "one.dic");
+    ASSERT_EQ(first.outcome, Outcome::Done);
+    EXPECT_EQ(first.count, static_cast<long long>(lines.size()));
+    const ConversionResult text = c.toText(dir / "one.dic", dir / "one.text");
+    ASSERT_EQ(text.outcome, Outcome::Done);
+    EXPECT_EQ(text.count, static_cast<long long>(lines.size()));
+    ASSERT_EQ(c.toDictionary(dir / "one.text", dir / "two.dic").outcome, Outcome::Done);
+    ASSERT_EQ(c.toText(dir / "two.dic", dir / "two.text").outcome, Outcome::Done);
+    EXPECT_FALSE(c.reporter.hasFailure());
+
+    EXPECT_EQ(readFileBytes(dir / "one.dic"), readFileBytes(dir / "two.dic"));
+    EXPECT_EQ(readFileBytes(dir / "one.text"), readFileBytes(dir / "two.text"));
+    // The text written is every line of the start, sorted by key and then by reading.
+    std::vector<std::u16string> sorted = lines;
+    std::sort(sorted.begin(), sorted.end(), [](const std::u16string& x, const std::u16string& y) {
+        return std::u16string_view(x).substr(0, x.find(u'\t') + 1) < std::u16string_view(y).substr(0, y.find(u'\t') + 1) ||
+               (std::u16string_view(x).substr(0, x.find(u'\t') + 1) == std::u16string_view(y).substr(0, y.find(u'\t') + 1) &&
+                x < y);
+    });
+    EXPECT_EQ(readFileBytes(dir / "one.text"), textForm(sorted));
+
+    const auto& counts = c.reporter.entries;
+    ASSERT_GE(counts.size(), 2u);
+    EXPECT_EQ(counts[0].id, Message::ConvertedTotal);
+    EXPECT_EQ(counts[0].text, u"件数=" + decimalWithBlank(static_cast<long long>(lines.size())));
+    EXPECT_EQ(counts[1].id, Message::ConvertedCount);
+    EXPECT_EQ(counts[1].text, decimalWithBlank(static_cast<long long>(lines.size())) + u"件");
+    EXPECT_EQ(counts[1].title, (dir / "one.text").u16string());
+}
+
+TEST(Conversion, ReadingsOfOneHeadwordJoinWhileTheEntryStaysBelow252Bytes)
+{
+    TempDir dir;
+    writeTextForm(dir / "five.text", {u"kato\t猫e12", u"kato\t猫a12", u"hundo\t犬12", u"kato\t猫c12", u"kato\t猫b12",
+                                      u"kato\t猫d12"});
+    Converter c;
+    ASSERT_EQ(c.toDictionary(dir / "five.text", dir / "five.dic").outcome, Outcome::Done);
+    const int block = headerOf(dir / "five.dic")[37];  // "k"
+    EXPECT_EQ(blockTextOf(dir / "five.dic", block), toCp932(u"kato\t猫a12\t猫b12\t猫c12\t猫d12\t猫e12\r"));
+
+    // "k\t" and readings of 49 bytes: four join (2 + 4 * 50 - 1 = 201 bytes), the fifth would
+    // make 251 bytes, which is still below 252; the sixth starts a second entry.
+    std::vector<std::u16string> lines;
+    for (int i = 0; i < 6; ++i) {
+        lines.push_back(u"k\t" + std::u16string(1, static_cast<char16_t>(u'a' + i)) + std::u16string(48, u'x'));
+    }
+    writeTextForm(dir / "long.text", lines);
+    ASSERT_EQ(c.toDictionary(dir / "long.text", dir / "long.dic").outcome, Outcome::Done);
+    RecordingReporter reporter;
+    const ChainWalk walk = walkChain(reporter, dir / "long.dic");
+    EXPECT_EQ(walk.keys, (std::vector<std::u16string>{u"k", u"k"}));
+    EXPECT_EQ(walk.fields.at(u"k").size(), 6u);
+    EXPECT_EQ(lookUpFields(reporter, dir / "long.dic", u"k").size(), 6u);
+    EXPECT_EQ(blockTextOf(dir / "long.dic", headerOf(dir / "long.dic")[37]).size(), 252u);  // 251 and a CR
+}
+
+TEST(Conversion, LineChecksStopTheConversionAndLeaveTheDictionary)
+{
+    struct Row {
+        const char* name;
+        std::string text;
+        Message id;
+        std::u16string message;
+    };
+    const std::u16string tooLong = u"a\t" + std::u16string(126, u'字');  // 2 + 252 bytes and a CR
+    const Row rows[] = {
+        {"no separator", textForm({u"abc\tx10", u"abc"}), Message::NoSeparator, u"区切りコードなし 2件目 abc"},
+        {"empty line", textForm({u"abc\tx10", u"", u"b\ty10"}), Message::NoSeparator, u"区切りコードなし 2件目 "},
+        {"colon only first", textForm({u":abc"}), Message::NoSeparator, u"区切りコードなし 1件目 :abc"},
+        {"separator first", textForm({u"\tabc"}), Message::NoHeadword, u"見出し語がありません 1件目 \tabc"},
+        {"blank key", textForm({u"   \tabc"}), Message::NoHeadword, u"見出し語がありません 1件目    \tabc"},
+        {"two tabs", textForm({u"a\tb\tc"}), Message::TooManyTabs, u"TABコードが多すぎます 1件目 a\tb\tc"},
+        {"full-width key", textForm({u"ok\tx10", u"ＡＢ\tx10"}), Message::HeadwordNotHalfWidth,
+         u"見出し語が半角ではありません 2件目 ＡＢ\tx10"},
+        {"quote counts as removed", textForm({u"\"\"\tabc"}), Message::NoHeadword,
+         u"見出し語がありません 1件目 \"\"\tabc"},
+        {"too long for a block", textForm({tooLong}), Message::EntryTooLongForBlock,
+         u"辞書の１ブロックに入りきらない行です 1件目 " + tooLong},
+        {"broken byte", std::string("ok\tx10\r\nbad\t\x81\x20z\r\n"), Message::UnreadableCharacter,
+         u"読めない文字があります 2件目 bad\t\uFFFD z"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        writeTextForm(dir / "old.text", {u"hundo\t犬12"});
+        Converter c;
+        ASSERT_EQ(c.toDictionary(dir / "old.text", dir / "espalvino.dic").outcome, Outcome::Done);
+        const std::string before = readFileBytes(dir / "espalvino.dic");
+        writeFileBytes(dir / "espalvino.text", row.text);
+
+        Converter d;
+        EXPECT_EQ(d.toDictionary(dir / "espalvino.text", dir / "espalvino.dic").outcome, Outcome::Failed);
+        ASSERT_EQ(d.reporter.entries.size(), 1u);
+        EXPECT_EQ(d.reporter.entries[0].id, row.id);
+        EXPECT_EQ(d.reporter.entries[0].text, row.message);
+        EXPECT_EQ(readFileBytes(dir / "espalvino.dic"), before);
+        EXPECT_FALSE(std::filesystem::exists(dir / "espalvino.dic.part"));
+    }
+}
+
+TEST(Conversion, ColonSeparatesWhenThereIsNoTabAndQuotesAreDropped)
+{
+    TempDir dir;
+    writeTextForm(dir / "colon.text", {u"\"kato\":猫12", u"a:b:c10", u"x:y\tz10", u"  spaced key  \tv10"});
+    Converter c;
+    ASSERT_EQ(c.toDictionary(dir / "colon.text", dir / "colon.dic").outcome, Outcome::Done);
+    RecordingReporter reporter;
+    const ChainWalk walk = walkChain(reporter, dir / "colon.dic");
+    EXPECT_EQ(walk.keys, (std::vector<std::u16string>{u"a", u"kato", u"spaced key", u"x:y"}));
+    EXPECT_EQ(walk.fields.at(u"a"), std::vector<std::u16string>{u"b:c10"});
+    EXPECT_EQ(walk.fields.at(u"kato"), std::vector<std::u16string>{u"猫12"});
+    EXPECT_EQ(walk.fields.at(u"x:y"), std::vector<std::u16string>{u"z10"});
+}
+
+TEST(Conversion, ControlCharacterInAKeyIsReportedAndLeftOut)
+{
+    TempDir dir;
+    writeTextForm(dir / "control.text", {u"ka\x01to:猫12"});
+    Converter c;
+    ASSERT_EQ(c.toDictionary(dir / "control.text", dir / "control.dic").outcome, Outcome::Done);
+    const auto* note = c.first(Message::ControlCharacterInKey);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->kind, RecordingReporter::Entry::Kind::Inform);
+    EXPECT_EQ(note->text, u"ka\x01to\t\\猫12>\x01 1");
+    RecordingReporter reporter;
+    EXPECT_EQ(lookUpFields(reporter, dir / "control.dic", u"kato"), std::vector<std::u16string>{u"猫12"});
+}
+
+TEST(Conversion, DataOverStopsReadingAndConvertsTheLinesReadSoFar)
+{
+    TempDir dir;
+    // Each line counts 30 digits of key, a TAB, 20 characters of reading and a separator: 52.
+    std::vector<std::u16string> lines;
+    for (int i = 0; i < 42000; ++i) {
+        lines.push_back(u"w" + padNumber(i, 9) + u"\t" + std::u16string(18, u'y') + u"10");
+    }
+    writeTextForm(dir / "big.text", lines);
+    Converter c;
+    const ConversionResult result = c.toDictionary(dir / "big.text", dir / "big.dic");
+    EXPECT_EQ(result.outcome, Outcome::Done);
+    const auto* over = c.first(Message::DataOver);
+    ASSERT_NE(over, nullptr);
+    // 62000 / 52 = 1192 lines per buffer, 35 buffers.
+    const long long stoppedAt = 35 * 1192 + 1;
+    EXPECT_EQ(over->text, u"データオーバ" + decimalWithBlank(stoppedAt) + u" " + lines[stoppedAt - 1]);
+    EXPECT_EQ(result.count, stoppedAt - 1);
+    RecordingReporter reporter;
+    const ChainWalk walk = walkChain(reporter, dir / "big.dic");
+    EXPECT_EQ(static_cast<long long>(walk.keys.size()), stoppedAt - 1);
+    EXPECT_EQ(walk.keys.back(), u"w" + padNumber(stoppedAt - 2, 9));
+}
+
+TEST(Conversion, CancelOrFailureLeavesTheOldDictionaryAsItWas)
+{
+    enum class When { Reading, Writing, WriteFails, TextMissing, CannotCreate };
+    struct Row {
+        const char* name;
+        When when;
+        Outcome outcome;
+    };
+    const Row rows[] = {
+        {"cancel while reading", When::Reading, Outcome::Cancelled},
+        {"cancel while writing", When::Writing, Outcome::Cancelled},
+        {"write fails", When::WriteFails, Outcome::Failed},
+        {"text form missing", When::TextMissing, Outcome::Failed},
+        {"new file cannot be made", When::CannotCreate, Outcome::Failed},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        writeTextForm(dir / "old.text", {u"hundo\t犬12", u"kato\t猫12"});
+        {
+            Converter c;
+            ASSERT_EQ(c.toDictionary(dir / "old.text", dir / "espalvino.dic").outcome, Outcome::Done);
+        }
+        const std::string before = readFileBytes(dir / "espalvino.dic");
+        if (row.when != When::TextMissing) {
+            writeTextForm(dir / "espalvino.text", generatedLines(600));
+        }
+        if (row.when == When::CannotCreate) {
+            std::filesystem::create_directory(dir / "espalvino.dic.part");
+        }
+
+        Converter c;
+        int calls = 0;
+        c.reporter.onResponsive = [&] {
+            ++calls;
+            if ((row.when == When::Reading && calls == 100) ||
+                (row.when == When::Writing && c.conversion.phase() == ConversionPhase::Writing && calls > 1200)) {
+                c.conversion.requestCancel();
+            }
+        };
+        ConversionResult result;
+        if (row.when == When::WriteFails) {
+            FileSizeLimit limit(20 * kRecordSize);
+            result = c.toDictionary(dir / "espalvino.text", dir / "espalvino.dic");
+        } else {
+            result = c.toDictionary(dir / "espalvino.text", dir / "espalvino.dic");
+        }
+        EXPECT_EQ(result.outcome, row.outcome);
+        EXPECT_EQ(readFileBytes(dir / "espalvino.dic"), before);
+        if (row.when != When::CannotCreate) {
+            EXPECT_FALSE(std::filesystem::exists(dir / "espalvino.dic.part"));
+        }
+        EXPECT_EQ(c.first(Message::ConvertedTotal), nullptr);
+        EXPECT_EQ(c.reporter.hasFailure(), row.outcome == Outcome::Failed);
+        if (row.when == When::Writing) {
+            EXPECT_TRUE(c.conversion.outputCreated());
+        }
+        if (row.when == When::Reading) {
+            EXPECT_FALSE(c.conversion.outputCreated());
+        }
+        if (row.when == When::TextMissing) {
+            EXPECT_EQ(c.reporter.entries.at(0).text, (dir / "espalvino.text").u16string() + u" が開けません");
+        }
+        if (row.when == When::CannotCreate) {
+            EXPECT_NE(c.first(Message::FileCannotCreate), nullptr);
+        }
+    }
+}
+
+TEST(Conversion, DictionaryToTextFailuresKeepTheOldText)
+{
+    TempDir dir;
+    writeFileBytes(dir / "espalvino.text", "old text\r\n");
+    {
+        Converter c;
+        EXPECT_EQ(c.toText(dir / "missing.dic", dir / "espalvino.text").outcome, Outcome::Failed);
+        ASSERT_NE(c.first(Message::FileCannotOpen), nullptr);
+        EXPECT_EQ(c.first(Message::FileCannotOpen)->text, (dir / "missing.dic").u16string() + u"が開けません");
+    }
+    // A block holding an entry without a key breaks the scan off: no count, old text kept.
+    writeTextForm(dir / "good.text", {u"abc\tx10", u"hundo\t犬12"});
+    {
+        Converter c;
+        ASSERT_EQ(c.toDictionary(dir / "good.text", dir / "broken.dic").outcome, Outcome::Done);
+    }
+    {
+        BlockFile file;
+        ASSERT_TRUE(file.open(dir / "broken.dic", BlockFile::Mode::ReadWrite));
+        Record record = readRecordOf(dir / "broken.dic", 28);  // block 27, range "a"
+        const std::string text = "nokey\r";
+        std::copy(text.begin(), text.end(), record.begin());
+        ASSERT_TRUE(file.writeRecord(28, record));
+    }
+    {
+        Converter c;
+        EXPECT_EQ(c.toText(dir / "broken.dic", dir / "espalvino.text").outcome, Outcome::Failed);
+        EXPECT_NE(c.first(Message::DictionaryDataBroken), nullptr);
+        EXPECT_EQ(c.first(Message::ConvertedCount), nullptr);
+        EXPECT_EQ(readFileBytes(dir / "espalvino.text"), "old text\r\n");
+        EXPECT_FALSE(std::filesystem::exists(dir / "espalvino.text.part"));
+    }
+    // Cancelled: the old text stays too.
+    {
+        Converter c;
+        ASSERT_EQ(c.toDictionary(dir / "good.text", dir / "good.dic").outcome, Outcome::Done);
+        c.reporter.onResponsive = [&] { c.conversion.requestCancel(); };
+        EXPECT_EQ(c.toText(dir / "good.dic", dir / "espalvino.text").outcome, Outcome::Cancelled);
+        EXPECT_EQ(readFileBytes(dir / "espalvino.text"), "old text\r\n");
+        EXPECT_FALSE(std::filesystem::exists(dir / "espalvino.text.part"));
+    }
+}
+
+TEST(Conversion, SortBufferKeysCodeEachCharacterInThreeDigits)
+{
+    EXPECT_EQ(sortBufferKey(u"a"), u"066");
+    EXPECT_EQ(sortBufferKey(u" ~"), u"001095");
+    EXPECT_EQ(sortBufferKey(u"c^i\x01"), u"068063074");
+    EXPECT_EQ(keyFromSortBufferKey(u"068063074"), u"c^i");
+}
+
+}  // namespace
+}  // namespace esp::test

@@ -3,16 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/dictionary_writer.h"
+#include "table/string_utils.h"
 #include "tests/dictionary/dictionary_files.h"
 #include "tests/support/recording_reporter.h"
 
 namespace esp::test {
 namespace {
-
-struct Written {
-    std::filesystem::path path;
-    RecordingReporter reporter;
-};
 
 // Writes the entries into a fresh file; every entry must be accepted.
 void writeDictionary(const std::filesystem::path& path, const std::vector<std::u16string>& entries, int coded = 0)

@@ -31,11 +31,11 @@ public:
     bool next(std::string& line)
     {
         line.clear();
+        bool isStarted = false;
         while (true) {
             if (pos_ == size_ && !fill()) {
-                return !line.empty() || pendingText_;
+                return isStarted;
             }
-            pendingText_ = true;
             if (afterCr_) {
                 afterCr_ = false;
                 if (buffer_[pos_] == '\n') {
@@ -43,6 +43,7 @@ public:
                     continue;
                 }
             }
+            isStarted = true;
             const char* begin = buffer_.data() + pos_;
             const char* end = buffer_.data() + size_;
             const char* stop = std::find_if(begin, end, [](char c) { return c == '\r' || c == '\n'; });
@@ -51,7 +52,6 @@ public:
             if (stop != end) {
                 afterCr_ = *stop == '\r';
                 ++pos_;
-                pendingText_ = false;
                 return true;
             }
         }
@@ -75,8 +75,7 @@ private:
     std::array<char, 1 << 16> buffer_{};
     std::size_t pos_ = 0;
     std::size_t size_ = 0;
-    bool afterCr_ = false;      // a CR ended the last line; an LF right after it belongs to it
-    bool pendingText_ = false;  // characters of an unterminated last line were read
+    bool afterCr_ = false;  // a CR ended the last line; an LF right after it belongs to it
 };
 
 std::u16string lineError(Message id, long long lineNumber, std::u16string_view line)

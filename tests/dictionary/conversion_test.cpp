@@ -210,6 +210,23 @@ TEST(Conversion, ColonSeparatesWhenThereIsNoTabAndQuotesAreDropped)
     EXPECT_EQ(walk.fields.at(u"x:y"), std::vector<std::u16string>{u"z10"});
 }
 
+TEST(Conversion, LinesEndInCrLfCrOrLfAndTheLastMayHaveNoEnd)
+{
+    TempDir dir;
+    writeFileBytes(dir / "ends.text", toCp932(u"a\t1\r\nb\t2\nc\t3\rd\t4\r\n\r\ne\t5"));
+    Converter c;
+    EXPECT_EQ(c.toDictionary(dir / "ends.text", dir / "ends.dic").outcome, Outcome::Failed);
+    EXPECT_EQ(c.reporter.entries.at(0).text, u"区切りコードなし 5件目 ");  // the empty line
+
+    writeFileBytes(dir / "ends.text", toCp932(u"a\t1\r\nb\t2\nc\t3\rd\t4\r\ne\t5"));
+    Converter d;
+    const ConversionResult result = d.toDictionary(dir / "ends.text", dir / "ends.dic");
+    EXPECT_EQ(result.outcome, Outcome::Done);
+    EXPECT_EQ(result.count, 5);
+    RecordingReporter reporter;
+    EXPECT_EQ(walkChain(reporter, dir / "ends.dic").keys, (std::vector<std::u16string>{u"a", u"b", u"c", u"d", u"e"}));
+}
+
 TEST(Conversion, ControlCharacterInAKeyIsReportedAndLeftOut)
 {
     TempDir dir;

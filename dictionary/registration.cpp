@@ -233,7 +233,8 @@ std::u16string historyDateToday()
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return padNumber(local.tm_mon + 1, 2) + u"-" + padNumber(local.tm_mday, 2) + u"-" + padNumber(local.tm_year + 1900, 4);
+    const auto twoDigits = [](int n) { return decimal(n / 10 % 10) + decimal(n % 10); };
+    return twoDigits(local.tm_mon + 1) + u"-" + twoDigits(local.tm_mday) + u"-" + decimal(local.tm_year + 1900);
 }
 
 Registration::Registration(Reporter& reporter, Dictionary& dictionary, std::filesystem::path dictionaryPath,

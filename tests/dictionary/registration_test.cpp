@@ -20,18 +20,26 @@ using Readings = std::map<std::u16string, std::vector<std::u16string>>;
 
 // The starting dictionary: 60 "k" words filling several blocks, an empty "l" range, a few
 // words elsewhere. Returns every headword with its readings.
+std::u16string threeDigits(int n)
+{
+    return decimal(n / 100 % 10) + decimal(n / 10 % 10) + decimal(n % 10);
+}
+
 Readings startingWords()
 {
     Readings words;
     for (int i = 0; i < 60; ++i) {
-        words[u"k" + padNumber(i, 3)] = {u"読み" + decimal(i) + u"10"};
+        words[u"k" + threeDigits(i)] = {u"読み" + decimal(i) + u"10"};
     }
-    words[u"k010"].push_back(u"別10");
+    words[u"k010"].push_back(u"別10");  // the conversion puts it first: readings sort by code
     words[u"abc"] = {u"あ10"};
     words[u"hundo"] = {u"犬12"};
     words[u"mano"] = {u"手10"};
     words[u"Zamenhof"] = {u"ザメンホフ19"};
     words[u"zebro"] = {u"しまうま12"};
+    for (auto& [key, readings] : words) {
+        std::sort(readings.begin(), readings.end());
+    }
     return words;
 }
 
@@ -117,12 +125,12 @@ TEST(Registration, LocatingFillsTheUpdateState)
     Fixture f;
     std::u16string readings;
     EXPECT_EQ(f.registration.locateHeadword(u"k010", readings), 1);
-    EXPECT_EQ(readings, u"読み1010\r\n別10");
+    EXPECT_EQ(readings, u"別10\r\n読み1010");
     EXPECT_EQ(f.registration.storedReadings(), readings);
     ASSERT_EQ(f.registration.visitedBlocks().size(), 1u);
     const int block = f.registration.visitedBlocks()[0].block;
     const std::string text = blockTextOf(f.dic, block);
-    const std::string entry = toCp932(u"k010\t読み1010\t別10\r");
+    const std::string entry = toCp932(u"k010\t別10\t読み1010\r");
     const std::size_t at = text.find(entry);
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(f.registration.entriesBefore(), text.substr(0, at));
@@ -206,7 +214,7 @@ TEST(Registration, DeletingAllReadingsWritesDelWithTheOldReadings)
     Fixture f;
     ASSERT_EQ(f.put(u"k010", {}), 0);
     f.expectEveryHeadwordFound();
-    EXPECT_EQ(f.history(), historyRecord(u"DEL", u"k010", u"読み1010\r\n別10"));
+    EXPECT_EQ(f.history(), historyRecord(u"DEL", u"k010", u"別10\r\n読み1010"));
     RecordingReporter r;
     EXPECT_TRUE(lookUpFields(r, f.dic, u"k010").empty());
 
@@ -232,7 +240,7 @@ TEST(Registration, UnchangedReadingsWriteNothing)
     const std::string before = readFileBytes(f.dic);
     std::u16string stored;
     ASSERT_EQ(f.registration.locateHeadword(u"k010", stored), 1);
-    EXPECT_EQ(f.registration.updateHeadword(u"k010", u"  読み1010 \r\n\r\n別10\r\n"), 0);
+    EXPECT_EQ(f.registration.updateHeadword(u"k010", u"  別10 \r\n\r\n読み1010\r\n"), 0);
     EXPECT_EQ(readFileBytes(f.dic), before);
     EXPECT_EQ(f.history(), "");
     EXPECT_FALSE(f.reporter.hasFailure());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <fstream>
 #include <system_error>
 #include <vector>
@@ -147,6 +148,38 @@ std::u16string keyFromSortBufferKey(std::u16string_view coded)
 ConversionResult DictionaryConversion::dic2text(const std::filesystem::path& dictionaryPath,
                                                 const std::filesystem::path& textPath)
 {
+    try {
+        return writeText(dictionaryPath, textPath);
+    } catch (const std::exception& error) {
+        return unexpectedError(error.what(), temporaryPathFor(textPath));
+    }
+}
+
+ConversionResult DictionaryConversion::text2dic(const std::filesystem::path& textPath,
+                                                const std::filesystem::path& dictionaryPath)
+{
+    try {
+        return writeDictionary(textPath, dictionaryPath);
+    } catch (const std::exception& error) {
+        return unexpectedError(error.what(), temporaryPathFor(writerTargetPath(dictionaryPath)));
+    }
+}
+
+// Running out of memory or the like: the count, the key and the error are reported, the
+// half-made file is dropped and the old one stays.
+ConversionResult DictionaryConversion::unexpectedError(const char* what, const std::filesystem::path& temporary)
+{
+    removeQuietly(temporary);
+    phase_ = ConversionPhase::Idle;
+    reporter_.fail(Message::SystemError, decimalWithBlank(progressCount_) + u" " + progressKey_ + u" " + utf8ToUtf16(what));
+    return ConversionResult{};
+}
+
+ConversionResult DictionaryConversion::writeText(const std::filesystem::path& dictionaryPath,
+                                                 const std::filesystem::path& textPath)
+{
+    progressCount_ = 0;
+    progressKey_.clear();
     cancelRequested_ = false;
     outputCreated_ = false;
     ConversionResult result;
@@ -172,6 +205,7 @@ ConversionResult DictionaryConversion::dic2text(const std::filesystem::path& dic
     std::u16string line;
     int code = 0;
     while ((code = dictionary_.nextDicMatchSplit(0, key, fields)) == 1) {
+        progressKey_ = key;
         std::size_t start = 0;
         while (!fields.empty() && start <= fields.size()) {
             std::size_t tab = fields.find(u'\t', start);
@@ -184,6 +218,7 @@ ConversionResult DictionaryConversion::dic2text(const std::filesystem::path& dic
             line.append(u"\r\n");
             out << toCp932(line);
             ++result.count;
+            progressCount_ = result.count;
             start = tab + 1;
         }
         reporter_.keepResponsive();
@@ -224,9 +259,11 @@ ConversionResult DictionaryConversion::dic2text(const std::filesystem::path& dic
     return result;
 }
 
-ConversionResult DictionaryConversion::text2dic(const std::filesystem::path& textPath,
-                                                const std::filesystem::path& dictionaryPath)
+ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::path& textPath,
+                                                       const std::filesystem::path& dictionaryPath)
 {
+    progressCount_ = 0;
+    progressKey_.clear();
     cancelRequested_ = false;
     outputCreated_ = false;
     ConversionResult result;
@@ -254,6 +291,7 @@ ConversionResult DictionaryConversion::text2dic(const std::filesystem::path& tex
             break;
         }
         ++lineNumber;
+        progressCount_ = lineNumber;
         const std::u16string asRead = fromCp932(raw);
         line = asRead;
         removeAll(line, u"\"");
@@ -269,6 +307,7 @@ ConversionResult DictionaryConversion::text2dic(const std::filesystem::path& tex
         }
         const std::u16string_view key = trimBlanks(std::u16string_view(line).substr(0, separator));
         const std::u16string_view reading = std::u16string_view(line).substr(separator + 1);
+        progressKey_.assign(key);
         // A key of blanks only is no headword either.
         if (separator == 0 || key.empty()) {
             reporter_.fail(Message::NoHeadword, lineError(Message::NoHeadword, lineNumber, asRead));
@@ -405,12 +444,14 @@ ConversionResult DictionaryConversion::text2dic(const std::filesystem::path& tex
             }
             pendingKeyCode.assign(keyCode);
             pending = keyFromSortBufferKey(keyCode);
+            progressKey_ = pending;
             pendingBytes = pending.size() + 1 + readingBytes;
             pending.push_back(u'\t');
             pending.append(reading);
         }
         lastReading.assign(reading);
         ++taken;
+        progressCount_ = taken;
         if (writer.hasFailed()) {
             return giveUp(ConversionResult::Outcome::Failed);
         }

@@ -60,8 +60,14 @@ public:
     ConversionPhase phase() const { return phase_; }
 
 private:
+    ConversionResult writeText(const std::filesystem::path& dictionaryPath, const std::filesystem::path& textPath);
+    ConversionResult writeDictionary(const std::filesystem::path& textPath, const std::filesystem::path& dictionaryPath);
+    ConversionResult unexpectedError(const char* what, const std::filesystem::path& temporary);
+
     Reporter& reporter_;
     Dictionary& dictionary_;
+    long long progressCount_ = 0;  // lines read or taken so far, and the key last seen: what an
+    std::u16string progressKey_;   // unexpected error reports
     bool cancelRequested_ = false;
     bool outputCreated_ = false;
     ConversionPhase phase_ = ConversionPhase::Idle;

@@ -26,6 +26,7 @@ public:
     AffixTable affixTable;                   // rebuilt each time the dictionary is opened
     WordTable table;
     TranslationRun run;
+    std::u16string previousHeadword;  // the registration window's "前回", kept while the program runs
 };
 
 }  // namespace esp

@@ -53,11 +53,14 @@ Run runChild(const std::vector<std::string>& args)
 // Esperanto-looking headwords with one to three Japanese readings each, in random order.
 std::vector<std::u16string> generateLines(int count)
 {
-    static constexpr char16_t kSyllables[][3] = {u"ka", u"to", u"ri", u"ne", u"mo", u"la", u"pi", u"su", u"ve", u"do",
-                                                 u"c^", u"g^", u"bo", u"fa", u"ju", u"ze", u"ho", u"lu", u"ta", u"s^"};
+    static constexpr char16_t kSyllables[][3] = {u"ka", u"to", u"ri", u"ne", u"mo", u"la", u"pi",
+                                                 u"su", u"ve", u"do", u"c^", u"g^", u"bo", u"fa",
+                                                 u"ju", u"ze", u"ho", u"lu", u"ta", u"s^"};
     static constexpr char16_t kEndings[] = {u'o', u'a', u'i', u'e'};
-    static constexpr std::u16string_view kGlosses[] = {u"犬", u"走", u"美しい", u"家", u"言葉", u"速く", u"書", u"町"};
-    static constexpr std::u16string_view kCodes[] = {u"10", u"12", u"r30", u"50", u"53", u"60", u"k30", u"15"};
+    static constexpr std::u16string_view kGlosses[] = {u"犬",   u"走",   u"美しい", u"家",
+                                                       u"言葉", u"速く", u"書",     u"町"};
+    static constexpr std::u16string_view kCodes[] = {u"10", u"12", u"r30", u"50",
+                                                     u"53", u"60", u"k30", u"15"};
     std::mt19937 random(20261213);
     std::vector<std::u16string> lines;
     lines.reserve(static_cast<std::size_t>(count));
@@ -69,7 +72,7 @@ std::vector<std::u16string> generateLines(int count)
         }
         key += kEndings[random() % 4];
         if (random() % 10 == 0) {
-            key[0] = static_cast<char16_t>(key[0] - 32);  // a capitalised word
+            key[0] = static_cast<char16_t>(key[0] - 32); // a capitalised word
         }
         const int readings = 1 + static_cast<int>(random() % 3);
         for (int r = 0; r < readings && static_cast<int>(lines.size()) < count; ++r) {
@@ -86,7 +89,7 @@ void report(const char* what, const Run& run)
     std::printf("%-10s exit %d  %.3f s  peak %ld KiB\n", what, run.exitCode, run.seconds, run.peakKilobytes);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -111,16 +114,19 @@ int main(int argc, char** argv)
         std::ofstream out(text, std::ios::binary);
         out << esp::toCp932(form);
     }
-    std::printf("text form: %d lines, %ju bytes\n", count, static_cast<std::uintmax_t>(std::filesystem::file_size(text)));
+    std::printf("text form: %d lines, %ju bytes\n", count,
+                static_cast<std::uintmax_t>(std::filesystem::file_size(text)));
 
     report("startup", runChild({cli, "--help"}));
     const Run toDic = runChild({cli, "text2dic", "--dict", dic, "--text", text});
     report("text2dic", toDic);
-    std::printf("dictionary: %ju bytes (%ju blocks)\n", static_cast<std::uintmax_t>(std::filesystem::file_size(dic)),
+    std::printf("dictionary: %ju bytes (%ju blocks)\n",
+                static_cast<std::uintmax_t>(std::filesystem::file_size(dic)),
                 static_cast<std::uintmax_t>(std::filesystem::file_size(dic) / 256 - 1));
     const Run toText = runChild({cli, "dic2text", "--dict", dic, "--text", back});
     report("dic2text", toText);
-    std::printf("text written back: %ju bytes\n", static_cast<std::uintmax_t>(std::filesystem::file_size(back)));
+    std::printf("text written back: %ju bytes\n",
+                static_cast<std::uintmax_t>(std::filesystem::file_size(back)));
 
     std::filesystem::remove_all(dir);
     return toDic.exitCode == 0 && toText.exitCode == 0 ? 0 : 1;

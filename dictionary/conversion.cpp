@@ -20,13 +20,13 @@ namespace esp {
 
 namespace {
 
-constexpr char16_t kFirstTableCode = 32;   // the character table holds codes 32 to 224
+constexpr char16_t kFirstTableCode = 32; // the character table holds codes 32 to 224
 constexpr char16_t kLastTableCode = 224;
 
 // Reads a file line by line; CR LF, CR and LF all end a line (CR and LF never occur inside a
 // code page 932 character).
 class LineReader {
-public:
+  public:
     explicit LineReader(std::ifstream& in) : in_(in) {}
 
     bool next(std::string& line)
@@ -60,7 +60,7 @@ public:
 
     bool failed() const { return in_.bad(); }
 
-private:
+  private:
     bool fill()
     {
         if (!in_) {
@@ -76,7 +76,7 @@ private:
     std::array<char, 1 << 16> buffer_{};
     std::size_t pos_ = 0;
     std::size_t size_ = 0;
-    bool afterCr_ = false;  // a CR ended the last line; an LF right after it belongs to it
+    bool afterCr_ = false; // a CR ended the last line; an LF right after it belongs to it
 };
 
 std::u16string lineError(Message id, long long lineNumber, std::u16string_view line)
@@ -92,8 +92,8 @@ void removeQuietly(const std::filesystem::path& path)
 }
 
 // Puts a complete temporary file in place of the target; reports and removes it on failure.
-bool replaceWith(Reporter& reporter, const std::filesystem::path& temporary, const std::filesystem::path& target,
-                 Message failure)
+bool replaceWith(Reporter& reporter, const std::filesystem::path& temporary,
+                 const std::filesystem::path& target, Message failure)
 {
     std::error_code error;
     std::filesystem::rename(temporary, target, error);
@@ -106,7 +106,7 @@ bool replaceWith(Reporter& reporter, const std::filesystem::path& temporary, con
     return false;
 }
 
-}  // namespace
+} // namespace
 
 std::filesystem::path temporaryPathFor(const std::filesystem::path& path)
 {
@@ -167,11 +167,13 @@ ConversionResult DictionaryConversion::text2dic(const std::filesystem::path& tex
 
 // Running out of memory or the like: the count, the key and the error are reported, the
 // half-made file is dropped and the old one stays.
-ConversionResult DictionaryConversion::unexpectedError(const char* what, const std::filesystem::path& temporary)
+ConversionResult DictionaryConversion::unexpectedError(const char* what,
+                                                       const std::filesystem::path& temporary)
 {
     removeQuietly(temporary);
     phase_ = ConversionPhase::Idle;
-    reporter_.fail(Message::SystemError, decimalWithBlank(progressCount_) + u" " + progressKey_ + u" " + utf8ToUtf16(what));
+    reporter_.fail(Message::SystemError,
+                   decimalWithBlank(progressCount_) + u" " + progressKey_ + u" " + utf8ToUtf16(what));
     return ConversionResult{};
 }
 
@@ -194,7 +196,8 @@ ConversionResult DictionaryConversion::writeText(const std::filesystem::path& di
     const std::filesystem::path temporary = temporaryPathFor(textPath);
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) {
-        reporter_.fail(Message::FileCannotOpen, textPath.u16string() + std::u16string(messageText(Message::FileCannotOpen)));
+        reporter_.fail(Message::FileCannotOpen,
+                       textPath.u16string() + std::u16string(messageText(Message::FileCannotOpen)));
         return result;
     }
 
@@ -237,9 +240,10 @@ ConversionResult DictionaryConversion::writeText(const std::filesystem::path& di
     // The chain of a sound file ends at the end block; any other code means the scan broke off
     // (a pointer error is reported by the reader itself).
     if (code == -5) {
-        reporter_.fail(Message::DictionaryDataBroken, dictionaryPath.u16string() +
-                                                          std::u16string(messageText(Message::DictionaryDataBroken)) +
-                                                          decimal(result.count));
+        reporter_.fail(Message::DictionaryDataBroken,
+                       dictionaryPath.u16string() +
+                           std::u16string(messageText(Message::DictionaryDataBroken)) +
+                           decimal(result.count));
     }
     if (code < -3 || !out) {
         if (!out) {
@@ -320,13 +324,15 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
             return result;
         }
         if (std::any_of(key.begin(), key.end(), [](char16_t c) { return c > u'~'; })) {
-            reporter_.fail(Message::HeadwordNotHalfWidth, lineError(Message::HeadwordNotHalfWidth, lineNumber, asRead));
+            reporter_.fail(Message::HeadwordNotHalfWidth,
+                           lineError(Message::HeadwordNotHalfWidth, lineNumber, asRead));
             phase_ = ConversionPhase::Idle;
             return result;
         }
         // Bytes that are not code page 932 would come back as "?": refuse them.
         if (contains(reading, kReplacementChar)) {
-            reporter_.fail(Message::UnreadableCharacter, lineError(Message::UnreadableCharacter, lineNumber, asRead));
+            reporter_.fail(Message::UnreadableCharacter,
+                           lineError(Message::UnreadableCharacter, lineNumber, asRead));
             phase_ = ConversionPhase::Idle;
             return result;
         }
@@ -334,8 +340,10 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
         for (const char16_t c : key) {
             if (c < u' ') {
                 reporter_.inform(Message::ControlCharacterInKey,
-                                 std::u16string(key) + u"\t" + std::u16string(messageText(Message::ControlCharacterInKey)) +
-                                     std::u16string(reading) + u">" + std::u16string(1, c) + decimalWithBlank(c));
+                                 std::u16string(key) + u"\t" +
+                                     std::u16string(messageText(Message::ControlCharacterInKey)) +
+                                     std::u16string(reading) + u">" + std::u16string(1, c) +
+                                     decimalWithBlank(c));
             }
         }
         std::u16string sortLine = sortBufferKey(key);
@@ -346,8 +354,10 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
             return result;
         }
         // The key, its TAB, the reading and the CR must fit one block.
-        if (keyLength + 1 + static_cast<std::size_t>(ansiLength(reading)) + 1 > static_cast<std::size_t>(kBlockTextSize)) {
-            reporter_.fail(Message::EntryTooLongForBlock, lineError(Message::EntryTooLongForBlock, lineNumber, asRead));
+        if (keyLength + 1 + static_cast<std::size_t>(ansiLength(reading)) + 1 >
+            static_cast<std::size_t>(kBlockTextSize)) {
+            reporter_.fail(Message::EntryTooLongForBlock,
+                           lineError(Message::EntryTooLongForBlock, lineNumber, asRead));
             phase_ = ConversionPhase::Idle;
             return result;
         }
@@ -389,7 +399,8 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
     const std::filesystem::path temporary = temporaryPathFor(target);
     DictionaryWriter writer(reporter_);
     if (writer.openWriter(temporary, 0) != 0) {
-        reporter_.fail(Message::FileCannotCreate, target.u16string() + std::u16string(messageText(Message::FileCannotCreate)));
+        reporter_.fail(Message::FileCannotCreate,
+                       target.u16string() + std::u16string(messageText(Message::FileCannotCreate)));
         removeQuietly(temporary);
         phase_ = ConversionPhase::Idle;
         return result;
@@ -420,26 +431,31 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
         int best = -1;
         for (std::size_t i = 0; i < buffers.size(); ++i) {
             if (heads[i] < buffers[i].size() &&
-                (best < 0 || buffers[i][heads[i]] < buffers[static_cast<std::size_t>(best)][heads[static_cast<std::size_t>(best)]])) {
+                (best < 0 ||
+                 buffers[i][heads[i]] <
+                     buffers[static_cast<std::size_t>(best)][heads[static_cast<std::size_t>(best)]])) {
                 best = static_cast<int>(i);
             }
         }
         if (best < 0) {
             break;
         }
-        const std::u16string& taking = buffers[static_cast<std::size_t>(best)][heads[static_cast<std::size_t>(best)]++];
+        const std::u16string& taking =
+            buffers[static_cast<std::size_t>(best)][heads[static_cast<std::size_t>(best)]++];
         const std::size_t tab = taking.find(u'\t');
         const std::u16string_view keyCode = std::u16string_view(taking).substr(0, tab);
         const std::u16string_view reading = std::u16string_view(taking).substr(tab + 1);
         const std::size_t readingBytes = static_cast<std::size_t>(ansiLength(reading));
-        if (!pending.empty() && keyCode == pendingKeyCode && pendingBytes + readingBytes < kJoinedEntryLimit) {
+        if (!pending.empty() && keyCode == pendingKeyCode &&
+            pendingBytes + readingBytes < kJoinedEntryLimit) {
             pending.push_back(u'\t');
             pending.append(reading);
             pendingBytes += 1 + readingBytes;
         } else {
             if (!pending.empty() && writer.addEntry(pending) != 0) {
                 reporter_.fail(Message::WriterError, std::u16string(messageText(Message::WriterError)) +
-                                                         decimalWithBlank(taken) + u"件目" + std::u16string(reading));
+                                                         decimalWithBlank(taken) + u"件目" +
+                                                         std::u16string(reading));
                 return giveUp(ConversionResult::Outcome::Failed);
             }
             pendingKeyCode.assign(keyCode);
@@ -458,8 +474,8 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
     }
     buffers.clear();
     if (!pending.empty() && writer.addEntry(pending) != 0) {
-        reporter_.fail(Message::WriterError, std::u16string(messageText(Message::WriterError)) + decimalWithBlank(taken) +
-                                                 u"件目" + lastReading);
+        reporter_.fail(Message::WriterError, std::u16string(messageText(Message::WriterError)) +
+                                                 decimalWithBlank(taken) + u"件目" + lastReading);
         return giveUp(ConversionResult::Outcome::Failed);
     }
     result.count = taken;
@@ -472,8 +488,9 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
     }
     result.outcome = ConversionResult::Outcome::Done;
     reporter_.inform(Message::ConvertedTotal,
-                     std::u16string(messageText(Message::ConvertedTotal)) + decimalWithBlank(taken), target.u16string());
+                     std::u16string(messageText(Message::ConvertedTotal)) + decimalWithBlank(taken),
+                     target.u16string());
     return result;
 }
 
-}  // namespace esp
+} // namespace esp

@@ -22,14 +22,14 @@ inline constexpr int kSortBufferCount = 35;
 inline constexpr long long kSortBufferCharacters = 62000;
 
 // Text form line checks and the joining of readings into one entry.
-inline constexpr int kJoinedEntryLimit = 252;  // an entry grows while its bytes stay below this
+inline constexpr int kJoinedEntryLimit = 252; // an entry grows while its bytes stay below this
 
 enum class ConversionPhase { Idle, Reading, Writing };
 
 struct ConversionResult {
     enum class Outcome { Done, Cancelled, Failed };
     Outcome outcome = Outcome::Failed;
-    long long count = 0;  // lines written (to text) or taken (to dictionary)
+    long long count = 0; // lines written (to text) or taken (to dictionary)
 };
 
 // The three-digit coded key of the sort buffers: each character's code minus 31, zero-padded
@@ -38,19 +38,24 @@ std::u16string sortBufferKey(std::u16string_view key);
 std::u16string keyFromSortBufferKey(std::u16string_view coded);
 
 class DictionaryConversion {
-public:
-    DictionaryConversion(Reporter& reporter, Dictionary& dictionary) : reporter_(reporter), dictionary_(dictionary) {}
+  public:
+    DictionaryConversion(Reporter& reporter, Dictionary& dictionary)
+        : reporter_(reporter), dictionary_(dictionary)
+    {
+    }
 
     // Every reading of the indexed file as one line (key, TAB, field, CR LF) of the text form.
     // The text form is written beside under a temporary name and put in place when complete.
     // Leaves the dictionary open in slot 0.
-    ConversionResult dic2text(const std::filesystem::path& dictionaryPath, const std::filesystem::path& textPath);
+    ConversionResult dic2text(const std::filesystem::path& dictionaryPath,
+                              const std::filesystem::path& textPath);
 
     // Reads, checks and sorts the text form, then writes a new indexed dictionary. The new file
     // is built beside the old one and renamed into place only when it is complete, so a cancel
     // or a failure leaves the old dictionary exactly as it was. Closes slot 0 first; the
     // caller reopens the dictionary (ensureDictionaryOpen) afterwards.
-    ConversionResult text2dic(const std::filesystem::path& textPath, const std::filesystem::path& dictionaryPath);
+    ConversionResult text2dic(const std::filesystem::path& textPath,
+                              const std::filesystem::path& dictionaryPath);
 
     // "戻る" while a conversion runs: a window calls it from inside Reporter::keepResponsive.
     void requestCancel() { cancelRequested_ = true; }
@@ -59,15 +64,17 @@ public:
     bool outputCreated() const { return outputCreated_; }
     ConversionPhase phase() const { return phase_; }
 
-private:
-    ConversionResult writeText(const std::filesystem::path& dictionaryPath, const std::filesystem::path& textPath);
-    ConversionResult writeDictionary(const std::filesystem::path& textPath, const std::filesystem::path& dictionaryPath);
+  private:
+    ConversionResult writeText(const std::filesystem::path& dictionaryPath,
+                               const std::filesystem::path& textPath);
+    ConversionResult writeDictionary(const std::filesystem::path& textPath,
+                                     const std::filesystem::path& dictionaryPath);
     ConversionResult unexpectedError(const char* what, const std::filesystem::path& temporary);
 
     Reporter& reporter_;
     Dictionary& dictionary_;
-    long long progressCount_ = 0;  // lines read or taken so far, and the key last seen: what an
-    std::u16string progressKey_;   // unexpected error reports
+    long long progressCount_ = 0; // lines read or taken so far, and the key last seen: what an
+    std::u16string progressKey_;  // unexpected error reports
     bool cancelRequested_ = false;
     bool outputCreated_ = false;
     ConversionPhase phase_ = ConversionPhase::Idle;
@@ -76,4 +83,4 @@ private:
 // The name a file is built under before it replaces `path`.
 std::filesystem::path temporaryPathFor(const std::filesystem::path& path);
 
-}  // namespace esp
+} // namespace esp

@@ -19,7 +19,7 @@ std::u16string shownKey(std::u16string_view key, int codedFlag)
     return codedFlag == 1 ? decodeKey(key) : std::u16string(key);
 }
 
-}  // namespace
+} // namespace
 
 std::filesystem::path writerTargetPath(const std::filesystem::path& path)
 {
@@ -39,7 +39,8 @@ int DictionaryWriter::openWriter(const std::filesystem::path& path, int codedFla
     path_ = writerTargetPath(path);
     if (!file_.open(path_, BlockFile::Mode::Create)) {
         reporter_.fail(Message::SystemError, utf8ToUtf16(file_.lastError()));
-        reporter_.fail(Message::FileOpenError, path_.u16string() + std::u16string(messageText(Message::FileOpenError)));
+        reporter_.fail(Message::FileOpenError,
+                       path_.u16string() + std::u16string(messageText(Message::FileOpenError)));
         return -1;
     }
     rangeCells_.fill(0);
@@ -94,21 +95,23 @@ int DictionaryWriter::addEntry(std::u16string_view entry)
 {
     const std::size_t tab = entry.find(u'\t');
     if (tab == std::u16string_view::npos) {
-        reporter_.fail(Message::NoSeparator,
-                       u" " + std::u16string(messageText(Message::NoSeparator)) + u" " + std::u16string(entry));
+        reporter_.fail(Message::NoSeparator, u" " + std::u16string(messageText(Message::NoSeparator)) + u" " +
+                                                 std::u16string(entry));
         return -3;
     }
     const std::u16string_view key = entry.substr(0, tab + 1);
     if (key < std::u16string_view(previousKey_)) {
         reporter_.fail(Message::OrderError, std::u16string(messageText(Message::OrderError)) +
-                                                shownKey(previousKey_, codedFlag_) + u" > " + shownKey(key, codedFlag_));
+                                                shownKey(previousKey_, codedFlag_) + u" > " +
+                                                shownKey(key, codedFlag_));
         return -4;
     }
     const std::string bytes = toCp932(entry);
     if (bytes.size() + 1 > static_cast<std::size_t>(kBlockTextSize)) {
         // No block could hold it: the reader would never see its CR.
         reporter_.fail(Message::EntryTooLongForBlock,
-                       std::u16string(messageText(Message::EntryTooLongForBlock)) + u" " + std::u16string(entry));
+                       std::u16string(messageText(Message::EntryTooLongForBlock)) + u" " +
+                           std::u16string(entry));
         return -5;
     }
     previousKey_ = std::u16string(key);
@@ -190,4 +193,4 @@ void DictionaryWriter::abandon()
     file_.close();
 }
 
-}  // namespace esp
+} // namespace esp

@@ -101,7 +101,7 @@ constexpr std::pair<char16_t, char16_t> kVerbEndings[] = {
     {u'r', u'る'}, {u'w', u'う'}, {u'g', u'ぐ'}, {u'd', u'づ'}, {u'b', u'ぶ'}, {u'x', u'る'},
 };
 
-}  // namespace
+} // namespace
 
 CheckedHeadword checkHeadword(std::u16string_view typed)
 {
@@ -114,7 +114,8 @@ CheckedHeadword checkHeadword(std::u16string_view typed)
     }
     // Keys hold only the characters from the blank to "~"; anything else could not be stored
     // as typed.
-    const bool isStorable = std::all_of(h.begin(), h.end(), [](char16_t c) { return c >= u' ' && c <= u'~'; });
+    const bool isStorable =
+        std::all_of(h.begin(), h.end(), [](char16_t c) { return c >= u' ' && c <= u'~'; });
     checked.verdict = h.front() > u'z' || !isStorable ? CheckedHeadword::Verdict::Invalid
                                                       : CheckedHeadword::Verdict::Accepted;
     return checked;
@@ -201,7 +202,8 @@ ClassInsertion insertWordClass(std::u16string_view text, int cursor, std::u16str
 }
 
 std::u16string historyRecords(std::u16string_view date, std::u16string_view headword,
-                              const std::vector<std::u16string>& storedLines, const std::vector<std::u16string>& newLines)
+                              const std::vector<std::u16string>& storedLines,
+                              const std::vector<std::u16string>& newLines)
 {
     if (storedLines.empty()) {
         return newLines.empty() ? std::u16string() : record(date, u"ADD", headword, newLines);
@@ -234,16 +236,14 @@ std::u16string historyDateToday()
     std::tm local{};
     localtime_r(&now, &local);
     const auto twoDigits = [](int n) { return decimal(n / 10 % 10) + decimal(n % 10); };
-    return twoDigits(local.tm_mon + 1) + u"-" + twoDigits(local.tm_mday) + u"-" + decimal(local.tm_year + 1900);
+    return twoDigits(local.tm_mon + 1) + u"-" + twoDigits(local.tm_mday) + u"-" +
+           decimal(local.tm_year + 1900);
 }
 
 Registration::Registration(Reporter& reporter, Dictionary& dictionary, std::filesystem::path dictionaryPath,
                            std::filesystem::path historyPath, std::u16string& previousHeadword)
-    : reporter_(reporter),
-      dictionary_(dictionary),
-      dictionaryPath_(std::move(dictionaryPath)),
-      historyPath_(std::move(historyPath)),
-      previousHeadword_(previousHeadword)
+    : reporter_(reporter), dictionary_(dictionary), dictionaryPath_(std::move(dictionaryPath)),
+      historyPath_(std::move(historyPath)), previousHeadword_(previousHeadword)
 {
 }
 
@@ -252,7 +252,8 @@ Registration::~Registration() = default;
 bool Registration::loadDictionary()
 {
     if (dictionary_.openDictionary(dictionaryPath_) < 0) {
-        reporter_.fail(Message::FileMissing, dictionaryPath_.u16string() + std::u16string(messageText(Message::FileMissing)));
+        reporter_.fail(Message::FileMissing,
+                       dictionaryPath_.u16string() + std::u16string(messageText(Message::FileMissing)));
         loadFailed_ = true;
         return false;
     }
@@ -265,7 +266,8 @@ bool Registration::openHistory()
     history_.clear();
     history_.open(historyPath_, std::ios::binary | std::ios::app);
     if (!history_) {
-        reporter_.fail(Message::FileCannotOpen, historyPath_.u16string() + std::u16string(messageText(Message::FileCannotOpen)));
+        reporter_.fail(Message::FileCannotOpen,
+                       historyPath_.u16string() + std::u16string(messageText(Message::FileCannotOpen)));
         loadFailed_ = true;
         return false;
     }
@@ -323,7 +325,8 @@ int Registration::locateHeadword(std::u16string_view headword, std::u16string& r
     const int mode = dictionary_.startSearch(0, headword);
     const int range = letterRangeOf(key);
     const int rangeEnd = s->rangeTable[static_cast<std::size_t>(range) + 1];
-    int block = mode == kSearchExact && s->cursorBlock > 0 ? s->cursorBlock : s->rangeTable[static_cast<std::size_t>(range)];
+    int block = mode == kSearchExact && s->cursorBlock > 0 ? s->cursorBlock
+                                                           : s->rangeTable[static_cast<std::size_t>(range)];
 
     const long long blocks = std::max(0LL, s->file.recordCount() - 1);
     std::vector<bool> seen(static_cast<std::size_t>(blocks) + 1, false);
@@ -418,7 +421,8 @@ int Registration::locateHeadword(std::u16string_view headword, std::u16string& r
 int Registration::updateHeadword(std::u16string_view headword, std::u16string_view readings)
 {
     for (const std::u16string_view line : rawLines(readings)) {
-        if (static_cast<long long>(line.size()) > kReadingLineLimit - static_cast<long long>(headword.size())) {
+        if (static_cast<long long>(line.size()) >
+            kReadingLineLimit - static_cast<long long>(headword.size())) {
             reporter_.fail(Message::ReadingTooLong, messageText(Message::ReadingTooLong));
             return -1;
         }
@@ -482,7 +486,8 @@ int Registration::updateHeadword(std::u16string_view headword, std::u16string_vi
             return;
         }
         if (nextVisited < visitedBlocks_.size()) {
-            plan.push_back({visitedBlocks_[nextVisited].block, visitedBlocks_[nextVisited].link, text, false});
+            plan.push_back(
+                {visitedBlocks_[nextVisited].block, visitedBlocks_[nextVisited].link, text, false});
             ++nextVisited;
         } else {
             if (mark + 1 > kMaxBlockNumber || plan.empty()) {
@@ -581,13 +586,15 @@ int Registration::updateHeadword(std::u16string_view headword, std::u16string_vi
 bool Registration::writeHistory(std::u16string_view text)
 {
     if (!history_.is_open()) {
-        reporter_.fail(Message::FileCannotOpen, historyPath_.u16string() + std::u16string(messageText(Message::FileCannotOpen)));
+        reporter_.fail(Message::FileCannotOpen,
+                       historyPath_.u16string() + std::u16string(messageText(Message::FileCannotOpen)));
         return false;
     }
     history_ << toCp932(text);
     history_.flush();
     if (!history_) {
-        reporter_.fail(Message::FileCannotCreate, historyPath_.u16string() + std::u16string(messageText(Message::FileCannotCreate)));
+        reporter_.fail(Message::FileCannotCreate,
+                       historyPath_.u16string() + std::u16string(messageText(Message::FileCannotCreate)));
         history_.clear();
         return false;
     }
@@ -691,9 +698,10 @@ void Registration::clickWordClass(int item, int cursor)
     if (item < 0 || item >= static_cast<int>(kWordClassItems.size())) {
         return;
     }
-    const ClassInsertion inserted = insertWordClass(text2, cursor, kWordClassItems[static_cast<std::size_t>(item)]);
+    const ClassInsertion inserted =
+        insertWordClass(text2, cursor, kWordClassItems[static_cast<std::size_t>(item)]);
     text2 = inserted.text;
     text2Cursor = inserted.cursor;
 }
 
-}  // namespace esp
+} // namespace esp

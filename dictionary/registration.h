@@ -19,12 +19,29 @@ class Dictionary;
 
 // Word classes offered in List1; the code is the text before the first blank.
 inline constexpr std::array<std::u16string_view, 23> kWordClassItems{
-    u"10 名詞(一般)",         u"11 名詞(人物)",         u"12 名詞(動物)",         u"14 名詞(時間)",
-    u"15 名詞(場所)",         u"19 名詞(固有)",         u"50 形容詞(～い)",       u"52 形容詞(+の)",
-    u"53 形容詞(+な)",        u"55 形容詞(その他)",     u"60 副詞",               u"S30 動詞(さ変)",
-    u"k30 動詞(か行５段)",    u"s30 動詞(さ行５段)",    u"t30 動詞(た行５段)",    u"h30 動詞(は行５段)",
-    u"m30 動詞(ま行５段)",    u"r30 動詞(ら行５段)",    u"w30 動詞(わ行５段)",    u"g30 動詞(が行５段)",
-    u"b30 動詞(ば行５段)",    u"d30 動詞(だ行５段)",    u"x30 動詞(上１,下１)",
+    u"10 名詞(一般)",
+    u"11 名詞(人物)",
+    u"12 名詞(動物)",
+    u"14 名詞(時間)",
+    u"15 名詞(場所)",
+    u"19 名詞(固有)",
+    u"50 形容詞(～い)",
+    u"52 形容詞(+の)",
+    u"53 形容詞(+な)",
+    u"55 形容詞(その他)",
+    u"60 副詞",
+    u"S30 動詞(さ変)",
+    u"k30 動詞(か行５段)",
+    u"s30 動詞(さ行５段)",
+    u"t30 動詞(た行５段)",
+    u"h30 動詞(は行５段)",
+    u"m30 動詞(ま行５段)",
+    u"r30 動詞(ら行５段)",
+    u"w30 動詞(わ行５段)",
+    u"g30 動詞(が行５段)",
+    u"b30 動詞(ば行５段)",
+    u"d30 動詞(だ行５段)",
+    u"x30 動詞(上１,下１)",
 };
 
 // A reading line may hold at most this many characters minus the headword's.
@@ -34,7 +51,7 @@ inline constexpr int kReadingLineLimit = 250;
 struct CheckedHeadword {
     enum class Verdict { Accepted, Ignored, Invalid };
     Verdict verdict = Verdict::Ignored;
-    std::u16string headword;  // trimmed, "u~" and "U~" written "u^" and "U^"
+    std::u16string headword; // trimmed, "u~" and "U~" written "u^" and "U^"
 };
 CheckedHeadword checkHeadword(std::u16string_view typed);
 
@@ -54,20 +71,21 @@ std::u16string collectUnknownWords(const std::vector<std::u16string>& japaneseTe
 // "する") at the very end of the text is dropped first.
 struct ClassInsertion {
     std::u16string text;
-    int cursor = 0;  // just after the inserted code
+    int cursor = 0; // just after the inserted code
 };
 ClassInsertion insertWordClass(std::u16string_view text, int cursor, std::u16string_view item);
 
 // The history records of one change (date MM-DD-YYYY): "ADD", "DEL", or "OLD" then "NEW";
 // empty when the lines were only reordered. Each record ends in CR LF.
 std::u16string historyRecords(std::u16string_view date, std::u16string_view headword,
-                              const std::vector<std::u16string>& storedLines, const std::vector<std::u16string>& newLines);
+                              const std::vector<std::u16string>& storedLines,
+                              const std::vector<std::u16string>& newLines);
 
 // Today's date as the history writes it.
 std::u16string historyDateToday();
 
 class Registration {
-public:
+  public:
     // Where the window puts the focus after an action.
     enum class Focus { Unchanged, Headword, Readings };
 
@@ -95,18 +113,18 @@ public:
     int updateHeadword(std::u16string_view headword, std::u16string_view readings);
 
     // The window's buttons.
-    void lookUp();           // "OK", Enter in the headword box
-    void takeUnknownWord();  // "未知語"
-    void recallPrevious();   // "前回"
-    void update();           // "更新"
-    void cancel();           // "ｷｬﾝｾﾙ"
-    void back();             // "戻る": may ask "更新しますか"
-    void close();            // the close box: drops the edit without asking
-    void clickWordClass(int item, int cursor);  // List1
+    void lookUp();                             // "OK", Enter in the headword box
+    void takeUnknownWord();                    // "未知語"
+    void recallPrevious();                     // "前回"
+    void update();                             // "更新"
+    void cancel();                             // "ｷｬﾝｾﾙ"
+    void back();                               // "戻る": may ask "更新しますか"
+    void close();                              // the close box: drops the edit without asking
+    void clickWordClass(int item, int cursor); // List1
 
     // The boxes: the window copies them in before an action and shows them afterwards.
-    std::u16string text1;  // headword
-    std::u16string text2;  // readings
+    std::u16string text1; // headword
+    std::u16string text2; // readings
     int text2Cursor = 0;
     Focus focus = Focus::Unchanged;
 
@@ -132,7 +150,7 @@ public:
     // The date the history records carry; tests fix it.
     void setDateSource(std::function<std::u16string()> source) { dateSource_ = std::move(source); }
 
-private:
+  private:
     std::u16string keyFor(std::u16string_view headword) const;
     bool writeHistory(std::u16string_view text);
     void askAndUpdate();
@@ -152,12 +170,12 @@ private:
     bool loadFailed_ = false;
     bool closed_ = false;
 
-    std::string entriesBefore_;  // code page 932 bytes, kept exactly as in the file
+    std::string entriesBefore_; // code page 932 bytes, kept exactly as in the file
     std::string entriesAfter_;
     std::vector<VisitedBlock> visitedBlocks_;
     int lastWrittenBlock_ = 0;
-    bool located_ = false;       // the update state belongs to locatedKey_
+    bool located_ = false; // the update state belongs to locatedKey_
     std::u16string locatedKey_;
 };
 
-}  // namespace esp
+} // namespace esp

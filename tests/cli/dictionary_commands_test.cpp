@@ -82,7 +82,8 @@ TEST(DictionaryCommands, RegisterUpdatesInPlaceAndAppendsHistory)
     Built b("mixed_order.text");
     const std::string history = (b.dir / "changes.his").string();
 
-    CliResult r = runCli({"register", "--dict", b.dic, "--history", history, "lupo"}, "狼12\n オオカミ12 \n\n");
+    CliResult r =
+        runCli({"register", "--dict", b.dic, "--history", history, "lupo"}, "狼12\n オオカミ12 \n\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(runCli({"show", "--dict", b.dic, "lupo"}).out, "狼12\nオオカミ12\n");
@@ -97,8 +98,9 @@ TEST(DictionaryCommands, RegisterUpdatesInPlaceAndAppendsHistory)
     const std::string his = readFileBytes(history);
     ASSERT_GT(his.size(), 10u);
     const std::string date = his.substr(0, 10);
-    EXPECT_EQ(his, toCp932(fromCp932(date) + u"(ADD)lupo//狼12\r\nオオカミ12\r\n" + fromCp932(date) + u"(OLD)hundo//狗12\r\n" +
-                           fromCp932(date) + u"(NEW)hundo//いぬ12\r\n" + fromCp932(date) + u"(DEL)kato//ねこ12\r\n猫12\r\n"));
+    EXPECT_EQ(his, toCp932(fromCp932(date) + u"(ADD)lupo//狼12\r\nオオカミ12\r\n" + fromCp932(date) +
+                           u"(OLD)hundo//狗12\r\n" + fromCp932(date) + u"(NEW)hundo//いぬ12\r\n" +
+                           fromCp932(date) + u"(DEL)kato//ねこ12\r\n猫12\r\n"));
 
     // Without --history the record goes to espalvino.his beside the dictionary.
     r = runCli({"register", "--dict", b.dic, "abc"}, "あ10\nえー10\n");
@@ -125,12 +127,22 @@ TEST(DictionaryCommands, FailuresExitOneWithTheMessageAndNoOutput)
          {"text2dic", "--dict", b.dic, "--text", (kData / "line_without_separator.text").string()},
          "",
          "区切りコードなし 2件目 hundo"},
-        {"missing text form", {"text2dic", "--dict", b.dic, "--text", (b.dir / "none.text").string()}, "", " が開けません"},
-        {"missing dictionary to text", {"dic2text", "--dict", (b.dir / "none.dic").string()}, "", "none.dicが開けません"},
-        {"register into a missing dictionary", {"register", "--dict", (b.dir / "none.dic").string(), "a"}, "x10\n",
+        {"missing text form",
+         {"text2dic", "--dict", b.dic, "--text", (b.dir / "none.text").string()},
+         "",
+         " が開けません"},
+        {"missing dictionary to text",
+         {"dic2text", "--dict", (b.dir / "none.dic").string()},
+         "",
+         "none.dicが開けません"},
+        {"register into a missing dictionary",
+         {"register", "--dict", (b.dir / "none.dic").string(), "a"},
+         "x10\n",
          "none.dicがありません"},
-        {"register a reading too long for a block", {"register", "--dict", b.dic, "hundo"},
-         utf16ToUtf8(std::u16string(125, u'字') + u"10") + "\n", "辞書の１ブロックに入りきらない行です"},
+        {"register a reading too long for a block",
+         {"register", "--dict", b.dic, "hundo"},
+         utf16ToUtf8(std::u16string(125, u'字') + u"10") + "\n",
+         "辞書の１ブロックに入りきらない行です"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -142,5 +154,5 @@ TEST(DictionaryCommands, FailuresExitOneWithTheMessageAndNoOutput)
     }
 }
 
-}  // namespace
-}  // namespace esp::test
+} // namespace
+} // namespace esp::test

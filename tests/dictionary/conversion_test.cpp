@@ -64,7 +64,7 @@ std::vector<std::u16string> generatedLines(int headwords)
 TEST(Conversion, RandomOrderAndSortedGiveIdenticalDictionaries)
 {
     TempDir dir;
-    std::vector<std::u16string> lines = generatedLines(1500);  // several sort buffers
+    std::vector<std::u16string> lines = generatedLines(1500); // several sort buffers
     std::vector<std::u16string> sorted = lines;
     std::sort(sorted.begin(), sorted.end());
     std::mt19937 random(12345);
@@ -111,8 +111,10 @@ TEST(Conversion, TextToDictionaryToTextToDictionaryIsStable)
     // The text written is every line of the start, sorted by key and then by reading.
     std::vector<std::u16string> sorted = lines;
     std::sort(sorted.begin(), sorted.end(), [](const std::u16string& x, const std::u16string& y) {
-        return std::u16string_view(x).substr(0, x.find(u'\t') + 1) < std::u16string_view(y).substr(0, y.find(u'\t') + 1) ||
-               (std::u16string_view(x).substr(0, x.find(u'\t') + 1) == std::u16string_view(y).substr(0, y.find(u'\t') + 1) &&
+        return std::u16string_view(x).substr(0, x.find(u'\t') + 1) <
+                   std::u16string_view(y).substr(0, y.find(u'\t') + 1) ||
+               (std::u16string_view(x).substr(0, x.find(u'\t') + 1) ==
+                    std::u16string_view(y).substr(0, y.find(u'\t') + 1) &&
                 x < y);
     });
     EXPECT_EQ(readFileBytes(dir / "one.text"), textForm(sorted));
@@ -129,18 +131,19 @@ TEST(Conversion, TextToDictionaryToTextToDictionaryIsStable)
 TEST(Conversion, ReadingsOfOneHeadwordJoinWhileTheEntryStaysBelow252Bytes)
 {
     TempDir dir;
-    writeTextForm(dir / "five.text", {u"kato\t猫e12", u"kato\t猫a12", u"hundo\t犬12", u"kato\t猫c12", u"kato\t猫b12",
-                                      u"kato\t猫d12"});
+    writeTextForm(dir / "five.text", {u"kato\t猫e12", u"kato\t猫a12", u"hundo\t犬12", u"kato\t猫c12",
+                                      u"kato\t猫b12", u"kato\t猫d12"});
     Converter c;
     ASSERT_EQ(c.toDictionary(dir / "five.text", dir / "five.dic").outcome, Outcome::Done);
-    const int block = headerOf(dir / "five.dic")[37];  // "k"
+    const int block = headerOf(dir / "five.dic")[37]; // "k"
     EXPECT_EQ(blockTextOf(dir / "five.dic", block), toCp932(u"kato\t猫a12\t猫b12\t猫c12\t猫d12\t猫e12\r"));
 
     // "k\t" and readings of 49 bytes: four join (2 + 4 * 50 - 1 = 201 bytes), the fifth would
     // make 251 bytes, which is still below 252; the sixth starts a second entry.
     std::vector<std::u16string> lines;
     for (int i = 0; i < 6; ++i) {
-        lines.push_back(u"k\t" + std::u16string(1, static_cast<char16_t>(u'a' + i)) + std::u16string(48, u'x'));
+        lines.push_back(u"k\t" + std::u16string(1, static_cast<char16_t>(u'a' + i)) +
+                        std::u16string(48, u'x'));
     }
     writeTextForm(dir / "long.text", lines);
     ASSERT_EQ(c.toDictionary(dir / "long.text", dir / "long.dic").outcome, Outcome::Done);
@@ -164,10 +167,12 @@ TEST(Conversion, LineChecksStopTheConversionAndLeaveTheDictionary)
         Message id;
         std::u16string message;
     };
-    const std::u16string tooLong = u"a\t" + std::u16string(126, u'字');  // 2 + 252 bytes and a CR
+    const std::u16string tooLong = u"a\t" + std::u16string(126, u'字'); // 2 + 252 bytes and a CR
     const Row rows[] = {
-        {"no separator", textForm({u"abc\tx10", u"abc"}), Message::NoSeparator, u"区切りコードなし 2件目 abc"},
-        {"empty line", textForm({u"abc\tx10", u"", u"b\ty10"}), Message::NoSeparator, u"区切りコードなし 2件目 "},
+        {"no separator", textForm({u"abc\tx10", u"abc"}), Message::NoSeparator,
+         u"区切りコードなし 2件目 abc"},
+        {"empty line", textForm({u"abc\tx10", u"", u"b\ty10"}), Message::NoSeparator,
+         u"区切りコードなし 2件目 "},
         {"colon only first", textForm({u":abc"}), Message::NoSeparator, u"区切りコードなし 1件目 :abc"},
         {"separator first", textForm({u"\tabc"}), Message::NoHeadword, u"見出し語がありません 1件目 \tabc"},
         {"blank key", textForm({u"   \tabc"}), Message::NoHeadword, u"見出し語がありません 1件目    \tabc"},
@@ -220,7 +225,7 @@ TEST(Conversion, LinesEndInCrLfCrOrLfAndTheLastMayHaveNoEnd)
     writeFileBytes(dir / "ends.text", toCp932(u"a\t1\r\nb\t2\nc\t3\rd\t4\r\n\r\ne\t5"));
     Converter c;
     EXPECT_EQ(c.toDictionary(dir / "ends.text", dir / "ends.dic").outcome, Outcome::Failed);
-    EXPECT_EQ(c.reporter.entries.at(0).text, u"区切りコードなし 5件目 ");  // the empty line
+    EXPECT_EQ(c.reporter.entries.at(0).text, u"区切りコードなし 5件目 "); // the empty line
 
     writeFileBytes(dir / "ends.text", toCp932(u"a\t1\r\nb\t2\nc\t3\rd\t4\r\ne\t5"));
     Converter d;
@@ -228,7 +233,8 @@ TEST(Conversion, LinesEndInCrLfCrOrLfAndTheLastMayHaveNoEnd)
     EXPECT_EQ(result.outcome, Outcome::Done);
     EXPECT_EQ(result.count, 5);
     RecordingReporter reporter;
-    EXPECT_EQ(walkChain(reporter, dir / "ends.dic").keys, (std::vector<std::u16string>{u"a", u"b", u"c", u"d", u"e"}));
+    EXPECT_EQ(walkChain(reporter, dir / "ends.dic").keys,
+              (std::vector<std::u16string>{u"a", u"b", u"c", u"d", u"e"}));
 }
 
 TEST(Conversion, ControlCharacterInAKeyIsReportedAndLeftOut)
@@ -305,7 +311,8 @@ TEST(Conversion, CancelOrFailureLeavesTheOldDictionaryAsItWas)
         c.reporter.onResponsive = [&] {
             ++calls;
             if ((row.when == When::Reading && calls == 100) ||
-                (row.when == When::Writing && c.conversion.phase() == ConversionPhase::Writing && calls > 1200)) {
+                (row.when == When::Writing && c.conversion.phase() == ConversionPhase::Writing &&
+                 calls > 1200)) {
                 c.conversion.requestCancel();
             }
         };
@@ -346,7 +353,8 @@ TEST(Conversion, DictionaryToTextFailuresKeepTheOldText)
         Converter c;
         EXPECT_EQ(c.toText(dir / "missing.dic", dir / "espalvino.text").outcome, Outcome::Failed);
         ASSERT_NE(c.first(Message::FileCannotOpen), nullptr);
-        EXPECT_EQ(c.first(Message::FileCannotOpen)->text, (dir / "missing.dic").u16string() + u"が開けません");
+        EXPECT_EQ(c.first(Message::FileCannotOpen)->text,
+                  (dir / "missing.dic").u16string() + u"が開けません");
     }
     // A block holding an entry without a key breaks the scan off: no count, old text kept.
     writeTextForm(dir / "good.text", {u"abc\tx10", u"hundo\t犬12"});
@@ -357,7 +365,7 @@ TEST(Conversion, DictionaryToTextFailuresKeepTheOldText)
     {
         BlockFile file;
         ASSERT_TRUE(file.open(dir / "broken.dic", BlockFile::Mode::ReadWrite));
-        Record record = readRecordOf(dir / "broken.dic", 28);  // block 27, range "a"
+        Record record = readRecordOf(dir / "broken.dic", 28); // block 27, range "a"
         const std::string text = "nokey\r";
         std::copy(text.begin(), text.end(), record.begin());
         ASSERT_TRUE(file.writeRecord(28, record));
@@ -389,5 +397,5 @@ TEST(Conversion, SortBufferKeysCodeEachCharacterInThreeDigits)
     EXPECT_EQ(keyFromSortBufferKey(u"068063074"), u"c^i");
 }
 
-}  // namespace
-}  // namespace esp::test
+} // namespace
+} // namespace esp::test

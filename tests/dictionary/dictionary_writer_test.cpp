@@ -11,7 +11,8 @@ namespace esp::test {
 namespace {
 
 // Writes the entries into a fresh file; every entry must be accepted.
-void writeDictionary(const std::filesystem::path& path, const std::vector<std::u16string>& entries, int coded = 0)
+void writeDictionary(const std::filesystem::path& path, const std::vector<std::u16string>& entries,
+                     int coded = 0)
 {
     RecordingReporter reporter;
     DictionaryWriter writer(reporter);
@@ -30,7 +31,7 @@ TEST(DictionaryWriter, EmptyDictionaryHasOneEmptyBlockPerRangeThenTheEndBlock)
     writeDictionary(path, {});
 
     const std::string bytes = readFileBytes(path);
-    ASSERT_EQ(bytes.size(), 54u * kRecordSize);  // header, 52 empty blocks, end block
+    ASSERT_EQ(bytes.size(), 54u * kRecordSize); // header, 52 empty blocks, end block
     const HeaderCells h = headerOf(path);
     for (int r = 1; r <= 52; ++r) {
         EXPECT_EQ(h[r], r) << "range " << r;
@@ -47,7 +48,8 @@ TEST(DictionaryWriter, EmptyDictionaryHasOneEmptyBlockPerRangeThenTheEndBlock)
     }
     const Record end = readRecordOf(path, 54);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(end.data()), 4), std::string("\x03\xFF\x09z", 4));
-    EXPECT_TRUE(std::all_of(end.begin() + 4, end.begin() + kBlockTextSize, [](unsigned char b) { return b == 0; }));
+    EXPECT_TRUE(
+        std::all_of(end.begin() + 4, end.begin() + kBlockTextSize, [](unsigned char b) { return b == 0; }));
     EXPECT_EQ(blockLink(end), 0);
 }
 
@@ -85,8 +87,8 @@ TEST(DictionaryWriter, BlockTakesEntriesUpTo251BytesWithTheirCRs)
 {
     struct Row {
         const char* name;
-        int firstBytes;   // the first entry with its CR
-        int secondBytes;  // the second entry with its CR
+        int firstBytes;  // the first entry with its CR
+        int secondBytes; // the second entry with its CR
         bool sameBlock;
     };
     const Row rows[] = {
@@ -99,11 +101,13 @@ TEST(DictionaryWriter, BlockTakesEntriesUpTo251BytesWithTheirCRs)
         SCOPED_TRACE(row.name);
         TempDir dir;
         const auto path = dir / "fill.dic";
-        const std::u16string first = u"wa\t" + std::u16string(static_cast<std::size_t>(row.firstBytes - 4), u'x');
-        const std::u16string second = u"wb\t" + std::u16string(static_cast<std::size_t>(row.secondBytes - 4), u'y');
+        const std::u16string first =
+            u"wa\t" + std::u16string(static_cast<std::size_t>(row.firstBytes - 4), u'x');
+        const std::u16string second =
+            u"wb\t" + std::u16string(static_cast<std::size_t>(row.secondBytes - 4), u'y');
         writeDictionary(path, {first, second});
         const HeaderCells h = headerOf(path);
-        const int block = h[49];  // "w"
+        const int block = h[49]; // "w"
         if (row.sameBlock) {
             EXPECT_EQ(blockTextOf(path, block), toCp932(first + u"\r" + second + u"\r"));
             EXPECT_EQ(h[50], block + 1);
@@ -185,8 +189,8 @@ TEST(DictionaryWriter, FailedWriteMakesFinishFail)
     {
         FileSizeLimit limit(10 * kRecordSize);
         for (int i = 0; i < 40; ++i) {
-            writer.addEntry(u"a" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) + decimal(i) + u"\t" +
-                            std::u16string(100, u'y'));
+            writer.addEntry(u"a" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) + decimal(i) +
+                            u"\t" + std::u16string(100, u'y'));
         }
         EXPECT_EQ(writer.finishWriter(), -1);
     }
@@ -197,5 +201,5 @@ TEST(DictionaryWriter, FailedWriteMakesFinishFail)
               1);
 }
 
-}  // namespace
-}  // namespace esp::test
+} // namespace
+} // namespace esp::test

@@ -31,7 +31,7 @@ Readings startingWords()
     for (int i = 0; i < 60; ++i) {
         words[u"k" + threeDigits(i)] = {u"読み" + decimal(i) + u"10"};
     }
-    words[u"k010"].push_back(u"別10");  // the conversion puts it first: readings sort by code
+    words[u"k010"].push_back(u"別10"); // the conversion puts it first: readings sort by code
     words[u"abc"] = {u"あ10"};
     words[u"hundo"] = {u"犬12"};
     words[u"mano"] = {u"手10"};
@@ -116,8 +116,8 @@ struct Fixture {
 
 std::string historyRecord(std::u16string_view op, std::u16string_view headword, std::u16string_view lines)
 {
-    return toCp932(std::u16string(kDate) + u"(" + std::u16string(op) + u")" + std::u16string(headword) + u"//" +
-                   std::u16string(lines) + u"\r\n");
+    return toCp932(std::u16string(kDate) + u"(" + std::u16string(op) + u")" + std::u16string(headword) +
+                   u"//" + std::u16string(lines) + u"\r\n");
 }
 
 TEST(Registration, LocatingFillsTheUpdateState)
@@ -145,7 +145,7 @@ TEST(Registration, LocatingFillsTheUpdateState)
     // A headword of an empty range gets that range's empty block.
     EXPECT_EQ(f.registration.locateHeadword(u"lupo", readings), 0);
     ASSERT_EQ(f.registration.visitedBlocks().size(), 1u);
-    EXPECT_EQ(f.registration.visitedBlocks()[0].block, headerOf(f.dic)[38]);  // "l"
+    EXPECT_EQ(f.registration.visitedBlocks()[0].block, headerOf(f.dic)[38]); // "l"
     EXPECT_EQ(f.registration.entriesBefore(), "");
     EXPECT_EQ(f.registration.entriesAfter(), "");
 }
@@ -220,7 +220,7 @@ TEST(Registration, DeletingAllReadingsWritesDelWithTheOldReadings)
 
     // Emptying a whole range leaves its block in the chain, empty.
     ASSERT_EQ(f.put(u"mano", {}), 0);
-    EXPECT_EQ(blockTextOf(f.dic, headerOf(f.dic)[39]), "");  // "m"
+    EXPECT_EQ(blockTextOf(f.dic, headerOf(f.dic)[39]), ""); // "m"
     f.expectEveryHeadwordFound();
 }
 
@@ -231,7 +231,8 @@ TEST(Registration, ChangingOneReadingWritesOldThenNew)
     ASSERT_EQ(f.put(u"hundo", {u"犬12", u"猟犬12", u"ワン12"}), 0);
     f.expectEveryHeadwordFound();
     EXPECT_EQ(f.history(), historyRecord(u"ADD", u"hundo", u"いぬ12\r\nワン12") +
-                               historyRecord(u"OLD", u"hundo", u"いぬ12") + historyRecord(u"NEW", u"hundo", u"猟犬12"));
+                               historyRecord(u"OLD", u"hundo", u"いぬ12") +
+                               historyRecord(u"NEW", u"hundo", u"猟犬12"));
 }
 
 TEST(Registration, UnchangedReadingsWriteNothing)
@@ -257,8 +258,8 @@ TEST(Registration, RefusedReadingsWriteNothing)
     const Row rows[] = {
         {"line longer than 250 characters with the headword", u"hundo", std::u16string(246, u'x') + u"10",
          Message::ReadingTooLong},
-        {"line that fits by characters but not by bytes", u"hundo", u"犬12\r\n" + std::u16string(125, u'字') + u"10",
-         Message::EntryTooLongForBlock},
+        {"line that fits by characters but not by bytes", u"hundo",
+         u"犬12\r\n" + std::u16string(125, u'字') + u"10", Message::EntryTooLongForBlock},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -290,13 +291,15 @@ TEST(Registration, FailedWriteLeavesNoLinkToAnUnwrittenBlock)
     {
         // New blocks go past the end of the file, where writing now fails.
         FileSizeLimit limit(before.size());
-        EXPECT_EQ(f.registration.updateHeadword(u"k030", [&] {
-            std::u16string text;
-            for (const auto& r : many) {
-                text += r + u"\r\n";
-            }
-            return text;
-        }()), -1);
+        EXPECT_EQ(f.registration.updateHeadword(u"k030",
+                                                [&] {
+                                                    std::u16string text;
+                                                    for (const auto& r : many) {
+                                                        text += r + u"\r\n";
+                                                    }
+                                                    return text;
+                                                }()),
+                  -1);
     }
     EXPECT_TRUE(f.reporter.has(Message::SystemError));
     EXPECT_EQ(readFileBytes(f.dic), before);
@@ -347,7 +350,7 @@ TEST(Registration, WordClassInsertion)
         std::u16string result;
     };
     const Row rows[] = {
-        {"noun code at the cursor", u"犬\r\n猫", 1, 2, u"犬\r\n猫"},   // cursor below 2: nothing
+        {"noun code at the cursor", u"犬\r\n猫", 1, 2, u"犬\r\n猫"}, // cursor below 2: nothing
         {"noun code at the end", u"犬です", 3, 2, u"犬です12"},
         {"k-verb drops its final kana", u"書く", 2, 12, u"書k30"},
         {"suru verb drops する", u"勉強する", 4, 11, u"勉強S30"},
@@ -389,7 +392,9 @@ TEST(Registration, HistoryRecordKinds)
         {"only additions", {u"a10"}, {u"a10", u"b10"}, u"01-02-2027(ADD)w//b10\r\n"},
         {"only removals", {u"a10", u"b10"}, {u"b10"}, u"01-02-2027(DEL)w//a10\r\n"},
         {"emptied", {u"a10", u"b10"}, {}, u"01-02-2027(DEL)w//a10\r\nb10\r\n"},
-        {"changed", {u"a10", u"b10", u"c10"}, {u"a10", u"x10", u"c10"},
+        {"changed",
+         {u"a10", u"b10", u"c10"},
+         {u"a10", u"x10", u"c10"},
          u"01-02-2027(OLD)w//b10\r\n01-02-2027(NEW)w//x10\r\n"},
         {"reordered", {u"a10", u"b10"}, {u"b10", u"a10"}, u""},
         {"nothing before, nothing now", {}, {}, u""},
@@ -481,7 +486,7 @@ TEST(Registration, UnknownWordButtonOffersTheCollectedWords)
     f.registration.takeUnknownWord();
     EXPECT_EQ(f.registration.text1, u"kaj");
     f.registration.takeUnknownWord();
-    EXPECT_EQ(f.registration.text1, u"kuri");  // read as a suru verb: offered without its "S"
+    EXPECT_EQ(f.registration.text1, u"kuri"); // read as a suru verb: offered without its "S"
     f.registration.takeUnknownWord();
     EXPECT_EQ(f.registration.text1, u"");
     EXPECT_FALSE(f.registration.showsUnknownWords());
@@ -506,7 +511,8 @@ TEST(Registration, BackAsksThenClosesAndCancelDropsTheEdit)
     EXPECT_FALSE(f.dictionary.isOpen(0));
     f.words[u"hundo"] = {u"猟犬12"};
     f.expectEveryHeadwordFound();
-    EXPECT_EQ(f.history(), historyRecord(u"OLD", u"hundo", u"犬12") + historyRecord(u"NEW", u"hundo", u"猟犬12"));
+    EXPECT_EQ(f.history(),
+              historyRecord(u"OLD", u"hundo", u"犬12") + historyRecord(u"NEW", u"hundo", u"猟犬12"));
 }
 
 TEST(Registration, OpeningFailsWithoutDictionaryOrHistory)
@@ -527,5 +533,5 @@ TEST(Registration, OpeningFailsWithoutDictionaryOrHistory)
     EXPECT_TRUE(f.reporter.has(Message::FileCannotOpen));
 }
 
-}  // namespace
-}  // namespace esp::test
+} // namespace
+} // namespace esp::test

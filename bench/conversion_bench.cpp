@@ -32,6 +32,7 @@ Run runChild(const std::vector<std::string>& args)
         argv.push_back(a.data());
     }
     argv.push_back(nullptr);
+    std::fflush(stdout); // the child must not repeat what is still buffered
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {

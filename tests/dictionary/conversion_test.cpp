@@ -356,6 +356,16 @@ TEST(Conversion, DictionaryToTextFailuresKeepTheOldText)
         EXPECT_EQ(c.first(Message::FileCannotOpen)->text,
                   (dir / "missing.dic").u16string() + u"が開けません");
     }
+    // The text form cannot be created.
+    writeTextForm(dir / "good.text", {u"abc\tx10", u"hundo\t犬12"});
+    {
+        Converter c;
+        ASSERT_EQ(c.toDictionary(dir / "good.text", dir / "good.dic").outcome, Outcome::Done);
+        EXPECT_EQ(c.toText(dir / "good.dic", dir / "no" / "such.text").outcome, Outcome::Failed);
+        ASSERT_NE(c.first(Message::FileCannotOpen), nullptr);
+        EXPECT_EQ(c.first(Message::FileCannotOpen)->text,
+                  (dir / "no" / "such.text").u16string() + u"が開けません");
+    }
     // A block holding an entry without a key breaks the scan off: no count, old text kept.
     writeTextForm(dir / "good.text", {u"abc\tx10", u"hundo\t犬12"});
     {
@@ -377,6 +387,23 @@ TEST(Conversion, DictionaryToTextFailuresKeepTheOldText)
         EXPECT_EQ(c.first(Message::ConvertedCount), nullptr);
         EXPECT_EQ(readFileBytes(dir / "espalvino.text"), "old text\r\n");
         EXPECT_FALSE(std::filesystem::exists(dir / "espalvino.text.part"));
+    }
+    // A chain that loops: the reader's pointer error, no count, old text kept.
+    {
+        Converter c;
+        ASSERT_EQ(c.toDictionary(dir / "good.text", dir / "loop.dic").outcome, Outcome::Done);
+        BlockFile file;
+        ASSERT_TRUE(file.open(dir / "loop.dic", BlockFile::Mode::ReadWrite));
+        Record record = readRecordOf(dir / "loop.dic", 36); // block 35, an empty one after "hundo"
+        setBlockLink(record, 30);
+        ASSERT_TRUE(file.writeRecord(36, record));
+    }
+    {
+        Converter c;
+        EXPECT_EQ(c.toText(dir / "loop.dic", dir / "espalvino.text").outcome, Outcome::Failed);
+        EXPECT_TRUE(c.reporter.has(Message::DictionaryPointerError));
+        EXPECT_EQ(c.first(Message::ConvertedCount), nullptr);
+        EXPECT_EQ(readFileBytes(dir / "espalvino.text"), "old text\r\n");
     }
     // Cancelled: the old text stays too.
     {

@@ -307,6 +307,80 @@ TEST(Registration, FailedWriteLeavesNoLinkToAnUnwrittenBlock)
     f.expectEveryHeadwordFound();
 }
 
+TEST(Registration, BrokenChainIsReportedAndNothingIsWritten)
+{
+    struct Row {
+        const char* name;
+        int record; // record to patch
+        int offset; // byte offset of the 16-bit value in it
+        int value;
+        std::u16string headword;
+    };
+    const Row rows[] = {
+        {"block linking to itself", 0, kBlockTextSize, 0, u""},
+        {"link past the end of the file", 0, kBlockTextSize, 30000, u""},
+        {"last range starting past the end", 1, 2 * 52 - 2, 30000, u"zzz"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Fixture f;
+        // Record 0 stands for the first block of the "k" range; an empty headword for one that
+        // sorts after its last entry, so that the walk has to follow that block's link.
+        const int k = headerOf(f.dic)[37];
+        std::u16string headword = row.headword;
+        if (headword.empty()) {
+            const std::string text = blockTextOf(f.dic, k);
+            const std::size_t lastEntry = text.rfind('\r', text.size() - 2) + 1;
+            headword = fromCp932(text.substr(lastEntry, text.find('\t', lastEntry) - lastEntry)) + u"a";
+        }
+        const int record = row.record == 0 ? k + 1 : row.record;
+        const int value = row.record == 0 && row.value == 0 ? k : row.value;
+        {
+            BlockFile file;
+            ASSERT_TRUE(file.open(f.dic, BlockFile::Mode::ReadWrite));
+            Record r = readRecordOf(f.dic, record);
+            r[static_cast<std::size_t>(row.offset)] = static_cast<unsigned char>(value & 0xFF);
+            r[static_cast<std::size_t>(row.offset) + 1] = static_cast<unsigned char>(value >> 8);
+            ASSERT_TRUE(file.writeRecord(record, r));
+        }
+        f.dictionary.closeDictionary();
+        ASSERT_TRUE(f.registration.loadDictionary());
+        const std::string before = readFileBytes(f.dic);
+        std::u16string readings;
+        EXPECT_EQ(f.registration.locateHeadword(headword, readings), -1);
+        EXPECT_TRUE(f.reporter.has(Message::DictionaryPointerError));
+        EXPECT_EQ(f.registration.updateHeadword(headword, u"新しい10"), -1);
+        EXPECT_EQ(readFileBytes(f.dic), before);
+        EXPECT_EQ(f.history(), "");
+    }
+}
+
+TEST(Registration, NoBlockNumberBeyondWhatALinkCanHold)
+{
+    Fixture f;
+    {
+        // A file whose allocation mark is already the last number a link can hold.
+        BlockFile file;
+        ASSERT_TRUE(file.open(f.dic, BlockFile::Mode::ReadWrite));
+        HeaderCells h = headerOf(f.dic);
+        h[128] = 32767;
+        ASSERT_TRUE(file.writeRecord(1, recordFromHeader(h)));
+    }
+    f.dictionary.closeDictionary();
+    ASSERT_TRUE(f.registration.loadDictionary());
+    const std::string before = readFileBytes(f.dic);
+    std::vector<std::u16string> many;
+    for (int i = 0; i < 40; ++i) {
+        many.push_back(u"たくさんの読み" + decimal(i) + u"10");
+    }
+    EXPECT_EQ(f.put(u"k030", many), -1);
+    EXPECT_TRUE(f.reporter.has(Message::DictionaryTooLarge));
+    EXPECT_EQ(readFileBytes(f.dic), before);
+    // An update that needs no new block still works.
+    ASSERT_EQ(f.put(u"k030", {u"一つ10"}), 0);
+    f.expectEveryHeadwordFound();
+}
+
 TEST(Registration, HeadwordChecks)
 {
     using V = CheckedHeadword::Verdict;

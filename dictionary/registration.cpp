@@ -101,6 +101,14 @@ constexpr std::pair<char16_t, char16_t> kVerbEndings[] = {
     {u'r', u'る'}, {u'w', u'う'}, {u'g', u'ぐ'}, {u'd', u'づ'}, {u'b', u'ぶ'}, {u'x', u'る'},
 };
 
+// Only a headword as the box's checks leave it may reach the file: anything else could break
+// an entry or the key order.
+bool isStorableHeadword(std::u16string_view headword)
+{
+    const CheckedHeadword checked = checkHeadword(headword);
+    return checked.verdict == CheckedHeadword::Verdict::Accepted && checked.headword == headword;
+}
+
 } // namespace
 
 CheckedHeadword checkHeadword(std::u16string_view typed)
@@ -311,6 +319,10 @@ int Registration::locateHeadword(std::u16string_view headword, std::u16string& r
     readings.clear();
     located_ = false;
 
+    if (!isStorableHeadword(headword)) {
+        reporter_.fail(Message::HeadwordInvalid, messageText(Message::HeadwordInvalid));
+        return -1;
+    }
     const DictionarySlot* s = dictionary_.slot(0);
     if (s == nullptr || !dictionary_.isOpen(0)) {
         reporter_.fail(Message::DictionaryCannotOpen, messageText(Message::DictionaryCannotOpen));
@@ -420,6 +432,10 @@ int Registration::locateHeadword(std::u16string_view headword, std::u16string& r
 
 int Registration::updateHeadword(std::u16string_view headword, std::u16string_view readings)
 {
+    if (!isStorableHeadword(headword)) {
+        reporter_.fail(Message::HeadwordInvalid, messageText(Message::HeadwordInvalid));
+        return -1;
+    }
     for (const std::u16string_view line : rawLines(readings)) {
         if (static_cast<long long>(line.size()) >
             kReadingLineLimit - static_cast<long long>(headword.size())) {

@@ -381,6 +381,20 @@ TEST(Registration, NoBlockNumberBeyondWhatALinkCanHold)
     f.expectEveryHeadwordFound();
 }
 
+TEST(Registration, OnlyCheckedHeadwordsReachTheFile)
+{
+    Fixture f;
+    const std::string before = readFileBytes(f.dic);
+    for (const std::u16string& headword : {u"a\tb", u"au~to", u" hundo", u"", u"k*", u"abcé"}) {
+        SCOPED_TRACE(toCp932(headword));
+        std::u16string readings;
+        EXPECT_EQ(f.registration.locateHeadword(headword, readings), -1);
+        EXPECT_EQ(f.registration.updateHeadword(headword, u"x10"), -1);
+    }
+    EXPECT_TRUE(f.reporter.has(Message::HeadwordInvalid));
+    EXPECT_EQ(readFileBytes(f.dic), before);
+}
+
 TEST(Registration, HeadwordChecks)
 {
     using V = CheckedHeadword::Verdict;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -12,9 +13,10 @@
 #include <vector>
 
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_writer.h"
+#include "table/cp932.h"
 #include "table/reporter.h"
 #include "table/trace.h"
-#include "tests/dictionary/dictionary_builder.h"
 
 namespace {
 
@@ -97,11 +99,19 @@ struct Fixture {
             entries.push_back(entry);
             keys.push_back(key);
         }
-        const esp::test::DictionaryBuilder builder = esp::test::DictionaryBuilder::fresh(entries);
-        blocks = builder.blockCount();
         path = std::filesystem::temp_directory_path() /
                ("espalvino-bench-" + std::to_string(::getpid()) + ".dic");
-        builder.write(path);
+        SilentReporter reporter;
+        esp::DictionaryWriter writer(reporter);
+        if (writer.openWriter(path, 0) != 0) {
+            std::fprintf(stderr, "cannot create %s\n", path.c_str());
+            std::exit(1);
+        }
+        for (const std::u16string& entry : entries) {
+            writer.addEntry(entry);
+        }
+        writer.finishWriter();
+        blocks = static_cast<int>(std::filesystem::file_size(path) / esp::kRecordSize) - 1;
         std::printf("dictionary: %d lines, %zu headwords, %d blocks\n", kLines, keys.size(), blocks);
     }
     ~Fixture() { std::filesystem::remove(path); }

@@ -7,6 +7,7 @@
 #include "app/dictionary_lifecycle.h"
 #include "app/engine.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_writer.h"
 #include "table/cp932.h"
 #include "table/string_utils.h"
 #include "table/unicode.h"
@@ -104,6 +105,22 @@ class DictionarySearch : public ::testing::Test {
     std::unique_ptr<Engine> engine;
     int openResult = 0;
 };
+
+// The fixtures above are laid out by hand; they must be the files the writer makes.
+TEST_F(DictionarySearch, TestBuilderLaysOutFilesAsTheWriterDoes)
+{
+    std::vector<std::u16string> entries = largeEntries();
+    std::stable_sort(entries.begin(), entries.end(), [](const std::u16string& a, const std::u16string& b) {
+        return toCp932(a.substr(0, a.find(u'\t') + 1)) < toCp932(b.substr(0, b.find(u'\t') + 1));
+    });
+    DictionaryWriter writer(reporter);
+    ASSERT_EQ(writer.openWriter(dir / "written.dic", 0), 0);
+    for (const std::u16string& entry : entries) {
+        ASSERT_EQ(writer.addEntry(entry), 0);
+    }
+    writer.finishWriter();
+    EXPECT_EQ(readFileBytes(dir / "written.dic"), DictionaryBuilder::fresh(entries).bytes());
+}
 
 TEST_F(DictionarySearch, StarDeliversEveryEntryOnceInKeyOrderAndEndsAtTheEndBlock)
 {

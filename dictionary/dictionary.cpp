@@ -229,6 +229,8 @@ int Dictionary::closeDictionary(int slot)
     s->blockCount = 0;
     s->loadedBlock = 0;
     s->isProbeKept = false;
+    // A scan cut off by closing ends; the block still in memory is not delivered.
+    s->endCode = kDicChainEnded;
     return 0;
 }
 

@@ -684,7 +684,13 @@ TEST_F(DictionarySearch, KeysBeyondAsciiAreMatchedWholeCharacterByCharacter)
 TEST_F(DictionarySearch, ClosedDictionaryDeliversNothing)
 {
     open(DictionaryBuilder::fresh(sampleEntries()));
+    // Closing in the middle of a scan ends it; the block still in memory is not delivered.
+    std::u16string entry;
+    dictionary().startSearch(0, u"*");
+    ASSERT_EQ(dictionary().nextDicMatch(0, entry), kDicDelivered);
     releaseDictionary(*engine);
+    EXPECT_EQ(dictionary().nextDicMatch(0, entry), kDicRangeEnded);
+    EXPECT_EQ(dictionary().nextDicEntry(0, entry), kDicChainEnded);
     EXPECT_FALSE(dictionary().isOpen());
     const Fetched f = search(u"kato");
     EXPECT_TRUE(f.entries.empty());

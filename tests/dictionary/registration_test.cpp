@@ -385,7 +385,7 @@ TEST(Registration, OnlyCheckedHeadwordsReachTheFile)
 {
     Fixture f;
     const std::string before = readFileBytes(f.dic);
-    for (const std::u16string& headword : {u"a\tb", u"au~to", u" hundo", u"", u"k*", u"abcé"}) {
+    for (std::u16string_view headword : {u"a\tb", u"au~to", u" hundo", u"", u"k*", u"abcé"}) {
         SCOPED_TRACE(toCp932(headword));
         std::u16string readings;
         EXPECT_EQ(f.registration.locateHeadword(headword, readings), -1);

@@ -165,7 +165,7 @@ constexpr std::array<std::u16string_view, 153> kAffixSourceRows = {
     u"20,umo/o,+関係語",
 };
 
-} // namespace
+}  // namespace
 
 std::span<const std::u16string_view> affixSourceRows()
 {
@@ -201,4 +201,4 @@ void buildAffixTable(AffixTable& affixTable)
     }
 }
 
-} // namespace esp
+}  // namespace esp

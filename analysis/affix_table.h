@@ -14,9 +14,9 @@ inline constexpr std::int16_t kAffixPrefix = 1;
 inline constexpr std::int16_t kAffixSuffix = 2;
 
 struct AffixRow {
-    std::int16_t kind = 0; // kAffixPrefix or kAffixSuffix
+    std::int16_t kind = 0;  // kAffixPrefix or kAffixSuffix
     std::u16string affix;
-    std::u16string replacement; // suffixes: the ending that replaces the suffix; "" when none
+    std::u16string replacement;  // suffixes: the ending that replaces the suffix; "" when none
     std::u16string gloss;
 };
 
@@ -30,4 +30,4 @@ std::span<const std::u16string_view> affixSourceRows();
 // after it, so 153 source rows make 233 table rows.
 void buildAffixTable(AffixTable& affixTable);
 
-} // namespace esp
+}  // namespace esp

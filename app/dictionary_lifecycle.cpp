@@ -28,4 +28,4 @@ void releaseDictionary(Engine& engine)
     engine.dictionaryOpen = false;
 }
 
-} // namespace esp
+}  // namespace esp

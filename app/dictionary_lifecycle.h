@@ -12,4 +12,4 @@ int ensureDictionaryOpen(Engine& engine);
 // Closes the dictionary so that a window may rewrite the file; ensureDictionaryOpen reopens it.
 void releaseDictionary(Engine& engine);
 
-} // namespace esp
+}  // namespace esp

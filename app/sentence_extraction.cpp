@@ -48,8 +48,14 @@ constexpr std::size_t kNumberingMinLength = 10;
 // A quotation continues into a lower-case clause only when its full stop comes this early.
 constexpr std::size_t kContinuationEnd = 20;
 
-bool isCapital(char16_t c) { return c >= u'A' && c <= u'Z'; }
-bool isSmall(char16_t c) { return c >= u'a' && c <= u'z'; }
+bool isCapital(char16_t c)
+{
+    return c >= u'A' && c <= u'Z';
+}
+bool isSmall(char16_t c)
+{
+    return c >= u'a' && c <= u'z';
+}
 
 // Whether the text reads as a number above 0: blanks, tabs and line feeds are skipped, then an
 // optional sign and the digits up to the first other character are read ("12a" reads as 12).

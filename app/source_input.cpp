@@ -21,26 +21,12 @@ struct BytePair {
 // Besides the UTF-8 letters, some code page 932 punctuation pairs are read as well, so a file
 // saved in the wrong encoding still gives its blanks, quotes and parentheses.
 constexpr BytePair kTwoByteTable[] = {
-    {0xC4, 0x88, u"C^"},
-    {0xC4, 0x89, u"c^"},
-    {0xC4, 0x9C, u"G^"},
-    {0xC4, 0x9D, u"g^"},
-    {0xC4, 0xA4, u"H^"},
-    {0xC4, 0xA5, u"h^"},
-    {0xC4, 0xB4, u"J^"},
-    {0xC4, 0xB5, u"j^"},
-    {0xC5, 0x9C, u"S^"},
-    {0xC5, 0x9D, u"s^"},
-    {0xC5, 0xAC, u"U^"},
-    {0xC5, 0xAD, u"u^"},
-    {0x81, 0x40, u" "},  // ideographic space in code page 932
-    {0xC2, 0xA0, u" "},  // no-break space
-    {0xC2, 0xAB, u"?"},  // guillemets
-    {0xC2, 0xBB, u"?"},
-    {0x81, 0x66, u"'"},
-    {0x81, 0x69, u"("},
-    {0x81, 0x67, u"\""},
-    {0x81, 0x68, u"\""},
+    {0xC4, 0x88, u"C^"}, {0xC4, 0x89, u"c^"}, {0xC4, 0x9C, u"G^"}, {0xC4, 0x9D, u"g^"}, {0xC4, 0xA4, u"H^"},
+    {0xC4, 0xA5, u"h^"}, {0xC4, 0xB4, u"J^"}, {0xC4, 0xB5, u"j^"}, {0xC5, 0x9C, u"S^"}, {0xC5, 0x9D, u"s^"},
+    {0xC5, 0xAC, u"U^"}, {0xC5, 0xAD, u"u^"}, {0x81, 0x40, u" "},  // ideographic space in code page 932
+    {0xC2, 0xA0, u" "},                                            // no-break space
+    {0xC2, 0xAB, u"?"},                                            // guillemets
+    {0xC2, 0xBB, u"?"},  {0x81, 0x66, u"'"},  {0x81, 0x69, u"("},  {0x81, 0x67, u"\""}, {0x81, 0x68, u"\""},
     {0x81, 0x6A, u")"},
 };
 
@@ -216,9 +202,7 @@ std::u16string decodeSourceFile(std::string_view fileBytes, SourceMenuItem item)
 std::optional<std::u16string> readSourceFile(const std::filesystem::path& path, SourceMenuItem item,
                                              std::u16string& error)
 {
-    const auto describe = [&](int code) {
-        error = utf8ToUtf16(std::generic_category().message(code));
-    };
+    const auto describe = [&](int code) { error = utf8ToUtf16(std::generic_category().message(code)); };
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {

@@ -77,8 +77,8 @@ public:
     // -1: no bilingual file is written; otherwise the number of sentences in it. Wider than the
     // 16 bits it once had, so that a long text cannot overflow it.
     int bilingualState = -1;
-    std::u16string savedSourceText;   // the source box when the run started
-    std::u16string documentTitle;     // first line of the bilingual file
+    std::u16string savedSourceText;          // the source box when the run started
+    std::u16string documentTitle;            // first line of the bilingual file
     std::u16string windowTitle = u" 無題 ";  // the part of the caption in parentheses
 
     // The main window's boxes, Next button and counter, as they stand after load.

@@ -32,7 +32,7 @@ Run runChild(const std::vector<std::string>& args)
         argv.push_back(a.data());
     }
     argv.push_back(nullptr);
-    std::fflush(stdout); // the child must not repeat what is still buffered
+    std::fflush(stdout);  // the child must not repeat what is still buffered
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -58,10 +58,10 @@ std::vector<std::u16string> generateLines(int count)
                                                  u"su", u"ve", u"do", u"c^", u"g^", u"bo", u"fa",
                                                  u"ju", u"ze", u"ho", u"lu", u"ta", u"s^"};
     static constexpr char16_t kEndings[] = {u'o', u'a', u'i', u'e'};
-    static constexpr std::u16string_view kGlosses[] = {u"犬",   u"走",   u"美しい", u"家",
-                                                       u"言葉", u"速く", u"書",     u"町"};
-    static constexpr std::u16string_view kCodes[] = {u"10", u"12", u"r30", u"50",
-                                                     u"53", u"60", u"k30", u"15"};
+    static constexpr std::u16string_view kGlosses[] = {
+        u"犬", u"走", u"美しい", u"家", u"言葉", u"速く", u"書", u"町"};
+    static constexpr std::u16string_view kCodes[] = {
+        u"10", u"12", u"r30", u"50", u"53", u"60", u"k30", u"15"};
     std::mt19937 random(20261213);
     std::vector<std::u16string> lines;
     lines.reserve(static_cast<std::size_t>(count));
@@ -73,7 +73,7 @@ std::vector<std::u16string> generateLines(int count)
         }
         key += kEndings[random() % 4];
         if (random() % 10 == 0) {
-            key[0] = static_cast<char16_t>(key[0] - 32); // a capitalised word
+            key[0] = static_cast<char16_t>(key[0] - 32);  // a capitalised word
         }
         const int readings = 1 + static_cast<int>(random() % 3);
         for (int r = 0; r < readings && static_cast<int>(lines.size()) < count; ++r) {
@@ -90,7 +90,7 @@ void report(const char* what, const Run& run)
     std::printf("%-10s exit %d  %.3f s  peak %ld KiB\n", what, run.exitCode, run.seconds, run.peakKilobytes);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -115,7 +115,8 @@ int main(int argc, char** argv)
         std::ofstream out(text, std::ios::binary);
         out << esp::toCp932(form);
     }
-    std::printf("text form: %d lines, %ju bytes\n", count,
+    std::printf("text form: %d lines, %ju bytes\n",
+                count,
                 static_cast<std::uintmax_t>(std::filesystem::file_size(text)));
 
     report("startup", runChild({cli, "--help"}));

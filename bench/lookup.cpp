@@ -23,7 +23,7 @@ namespace {
 constexpr int kLines = 50000;
 
 class SilentReporter : public esp::Reporter {
-  public:
+public:
     void fail(esp::Message, std::u16string_view, std::u16string_view) override {}
     void inform(esp::Message, std::u16string_view, std::u16string_view) override {}
     bool confirm(esp::Message, std::u16string_view, std::u16string_view) override { return false; }
@@ -53,8 +53,8 @@ std::u16string makeReading(std::mt19937& random)
 {
     static const std::u16string kana = u"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめ"
                                        u"もやゆよらりるれろわん語学人物事";
-    static const std::vector<std::u16string> codes = {u"10", u"11",  u"12",  u"50", u"52",
-                                                      u"60", u"k30", u"r30", u"S30"};
+    static const std::vector<std::u16string> codes = {
+        u"10", u"11", u"12", u"50", u"52", u"60", u"k30", u"r30", u"S30"};
     std::u16string reading;
     const int length = 2 + static_cast<int>(random() % 6);
     for (int i = 0; i < length; ++i) {
@@ -65,7 +65,7 @@ std::u16string makeReading(std::mt19937& random)
 
 struct Fixture {
     std::filesystem::path path;
-    std::vector<std::u16string> keys; // every headword, in file order
+    std::vector<std::u16string> keys;  // every headword, in file order
     int blocks = 0;
 
     Fixture()
@@ -119,7 +119,7 @@ struct Fixture {
 
 Fixture& fixture()
 {
-    static Fixture f; // built once for the whole run; removed at exit
+    static Fixture f;  // built once for the whole run; removed at exit
     return f;
 }
 
@@ -226,7 +226,7 @@ void BM_BlocksPerLookupWorstCase(benchmark::State& state)
         static_cast<double>(total) / static_cast<double>(fixture().keys.size() * state.iterations());
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_LookupPresentKey);
 BENCHMARK(BM_LookupAbsentKey);

@@ -91,6 +91,6 @@ void BM_TraceWritersOff(benchmark::State& state)
 }
 BENCHMARK(BM_TraceWritersOff);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

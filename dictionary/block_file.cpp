@@ -72,7 +72,8 @@ bool BlockFile::readRecord(long long number, Record& record) const
     const off_t offset = static_cast<off_t>(number - 1) * kRecordSize;
     std::size_t done = 0;
     while (done < buffer.size()) {
-        const ssize_t n = ::pread(fd_, buffer.data() + done, buffer.size() - done, offset + static_cast<off_t>(done));
+        const ssize_t n =
+            ::pread(fd_, buffer.data() + done, buffer.size() - done, offset + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -95,7 +96,8 @@ bool BlockFile::writeRecord(long long number, const Record& record)
     const off_t offset = static_cast<off_t>(number - 1) * kRecordSize;
     std::size_t done = 0;
     while (done < record.size()) {
-        const ssize_t n = ::pwrite(fd_, record.data() + done, record.size() - done, offset + static_cast<off_t>(done));
+        const ssize_t n =
+            ::pwrite(fd_, record.data() + done, record.size() - done, offset + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) {
             continue;
         }

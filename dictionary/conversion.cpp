@@ -20,13 +20,13 @@ namespace esp {
 
 namespace {
 
-constexpr char16_t kFirstTableCode = 32; // the character table holds codes 32 to 224
+constexpr char16_t kFirstTableCode = 32;  // the character table holds codes 32 to 224
 constexpr char16_t kLastTableCode = 224;
 
 // Reads a file line by line; CR LF, CR and LF all end a line (CR and LF never occur inside a
 // code page 932 character).
 class LineReader {
-  public:
+public:
     explicit LineReader(std::ifstream& in) : in_(in) {}
 
     bool next(std::string& line)
@@ -60,7 +60,7 @@ class LineReader {
 
     bool failed() const { return in_.bad(); }
 
-  private:
+private:
     bool fill()
     {
         if (!in_) {
@@ -76,7 +76,7 @@ class LineReader {
     std::array<char, 1 << 16> buffer_{};
     std::size_t pos_ = 0;
     std::size_t size_ = 0;
-    bool afterCr_ = false; // a CR ended the last line; an LF right after it belongs to it
+    bool afterCr_ = false;  // a CR ended the last line; an LF right after it belongs to it
 };
 
 std::u16string lineError(Message id, long long lineNumber, std::u16string_view line)
@@ -106,7 +106,7 @@ bool replaceWith(Reporter& reporter, const std::filesystem::path& temporary,
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::filesystem::path temporaryPathFor(const std::filesystem::path& path)
 {
@@ -367,8 +367,9 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
         const long long counted = static_cast<long long>(sortLine.size()) + 1;
         if (bufferTotal + counted > kSortBufferCharacters) {
             if (static_cast<int>(buffers.size()) == kSortBufferCount) {
-                reporter_.fail(Message::DataOver, std::u16string(messageText(Message::DataOver)) +
-                                                      decimalWithBlank(lineNumber) + u" " + asRead);
+                reporter_.fail(Message::DataOver,
+                               std::u16string(messageText(Message::DataOver)) + decimalWithBlank(lineNumber) +
+                                   u" " + asRead);
                 break;
             }
             buffers.emplace_back();
@@ -453,9 +454,9 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
             pendingBytes += 1 + readingBytes;
         } else {
             if (!pending.empty() && writer.addEntry(pending) != 0) {
-                reporter_.fail(Message::WriterError, std::u16string(messageText(Message::WriterError)) +
-                                                         decimalWithBlank(taken) + u"件目" +
-                                                         std::u16string(reading));
+                reporter_.fail(Message::WriterError,
+                               std::u16string(messageText(Message::WriterError)) + decimalWithBlank(taken) +
+                                   u"件目" + std::u16string(reading));
                 return giveUp(ConversionResult::Outcome::Failed);
             }
             pendingKeyCode.assign(keyCode);
@@ -474,8 +475,9 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
     }
     buffers.clear();
     if (!pending.empty() && writer.addEntry(pending) != 0) {
-        reporter_.fail(Message::WriterError, std::u16string(messageText(Message::WriterError)) +
-                                                 decimalWithBlank(taken) + u"件目" + lastReading);
+        reporter_.fail(Message::WriterError,
+                       std::u16string(messageText(Message::WriterError)) + decimalWithBlank(taken) + u"件目" +
+                           lastReading);
         return giveUp(ConversionResult::Outcome::Failed);
     }
     result.count = taken;
@@ -493,4 +495,4 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
     return result;
 }
 
-} // namespace esp
+}  // namespace esp

@@ -22,14 +22,14 @@ inline constexpr int kSortBufferCount = 35;
 inline constexpr long long kSortBufferCharacters = 62000;
 
 // Text form line checks and the joining of readings into one entry.
-inline constexpr int kJoinedEntryLimit = 252; // an entry grows while its bytes stay below this
+inline constexpr int kJoinedEntryLimit = 252;  // an entry grows while its bytes stay below this
 
 enum class ConversionPhase { Idle, Reading, Writing };
 
 struct ConversionResult {
     enum class Outcome { Done, Cancelled, Failed };
     Outcome outcome = Outcome::Failed;
-    long long count = 0; // lines written (to text) or taken (to dictionary)
+    long long count = 0;  // lines written (to text) or taken (to dictionary)
 };
 
 // The three-digit coded key of the sort buffers: each character's code minus 31, zero-padded
@@ -38,7 +38,7 @@ std::u16string sortBufferKey(std::u16string_view key);
 std::u16string keyFromSortBufferKey(std::u16string_view coded);
 
 class DictionaryConversion {
-  public:
+public:
     DictionaryConversion(Reporter& reporter, Dictionary& dictionary)
         : reporter_(reporter), dictionary_(dictionary)
     {
@@ -64,7 +64,7 @@ class DictionaryConversion {
     bool outputCreated() const { return outputCreated_; }
     ConversionPhase phase() const { return phase_; }
 
-  private:
+private:
     ConversionResult writeText(const std::filesystem::path& dictionaryPath,
                                const std::filesystem::path& textPath);
     ConversionResult writeDictionary(const std::filesystem::path& textPath,
@@ -73,8 +73,8 @@ class DictionaryConversion {
 
     Reporter& reporter_;
     Dictionary& dictionary_;
-    long long progressCount_ = 0; // lines read or taken so far, and the key last seen: what an
-    std::u16string progressKey_;  // unexpected error reports
+    long long progressCount_ = 0;  // lines read or taken so far, and the key last seen: what an
+    std::u16string progressKey_;   // unexpected error reports
     bool cancelRequested_ = false;
     bool outputCreated_ = false;
     ConversionPhase phase_ = ConversionPhase::Idle;
@@ -83,4 +83,4 @@ class DictionaryConversion {
 // The name a file is built under before it replaces `path`.
 std::filesystem::path temporaryPathFor(const std::filesystem::path& path);
 
-} // namespace esp
+}  // namespace esp

@@ -19,8 +19,8 @@ namespace {
 constexpr char kTabByte = '\t';
 constexpr char kCrByte = '\r';
 constexpr int kBlockUsedUp = 255;
-constexpr int kLastTextPos = kBlockTextSize - 1; // a cursor beyond it needs the next block
-constexpr int kReadsPerCall = 141;               // blocks one fetch may read without an entry
+constexpr int kLastTextPos = kBlockTextSize - 1;  // a cursor beyond it needs the next block
+constexpr int kReadsPerCall = 141;                // blocks one fetch may read without an entry
 constexpr std::u16string_view kHighBound = u"\u00FF\u00FF";
 constexpr std::string_view kHighBoundBytes = "\xFF\xFF";
 
@@ -125,7 +125,7 @@ bool isTextMode(int mode)
     return mode >= kSearchAll && mode <= kSearchLine;
 }
 
-} // namespace
+}  // namespace
 
 DictionarySlot* Dictionary::checkedSlot(int slot)
 {
@@ -169,7 +169,7 @@ int Dictionary::openDictionary(int slot, const std::filesystem::path& path)
     if (s == nullptr) {
         return -1;
     }
-    const std::filesystem::path wanted = path; // path may name the slot's own member
+    const std::filesystem::path wanted = path;  // path may name the slot's own member
     closeDictionary(slot);
     s->path = wanted;
     const std::u16string shownPath = pathText(wanted);
@@ -776,4 +776,4 @@ int Dictionary::wordClassOf(std::u16string_view word, std::u16string& gloss)
     return -1;
 }
 
-} // namespace esp
+}  // namespace esp

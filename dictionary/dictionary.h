@@ -19,75 +19,75 @@ class Reporter;
 class Trace;
 
 inline constexpr int kDictionarySlots = 3;
-inline constexpr int kMaxPatternLength = 50; // a longer pattern finds nothing
+inline constexpr int kMaxPatternLength = 50;  // a longer pattern finds nothing
 
 // Search modes chosen by startSearch from the pattern.
-inline constexpr int kSearchNone = -1;     // no search, or one that delivers nothing
-inline constexpr int kSearchAll = 0;       // "*"
-inline constexpr int kSearchSuffix = 2;    // "*text"
-inline constexpr int kSearchContains = 3;  // "*text*"
-inline constexpr int kSearchLine = 5;      // "=text"
-inline constexpr int kSearchFrom = 6;      // "text**"
-inline constexpr int kSearchPrefix = 7;    // "text*"
-inline constexpr int kSearchFrontBack = 8; // "front*back"
-inline constexpr int kSearchExact = 9;     // "text"
+inline constexpr int kSearchNone = -1;      // no search, or one that delivers nothing
+inline constexpr int kSearchAll = 0;        // "*"
+inline constexpr int kSearchSuffix = 2;     // "*text"
+inline constexpr int kSearchContains = 3;   // "*text*"
+inline constexpr int kSearchLine = 5;       // "=text"
+inline constexpr int kSearchFrom = 6;       // "text**"
+inline constexpr int kSearchPrefix = 7;     // "text*"
+inline constexpr int kSearchFrontBack = 8;  // "front*back"
+inline constexpr int kSearchExact = 9;      // "text"
 
 // Result codes of the fetch operations.
-inline constexpr int kDicDelivered = 1;      // nextDicMatch and friends: an item was delivered
-inline constexpr int kDicEntry = 0;          // nextDicEntry: an entry was delivered
-inline constexpr int kDicRangeEnded = -1;    // the letter range ended (modes 7-9); also "nothing to search"
-inline constexpr int kDicChainEnded = -2;    // the chain ended when another block was needed
-inline constexpr int kDicDataEnded = -3;     // the chain ended at the end of a block's data
-inline constexpr int kDicNoKey = -5;         // an entry without a key
-inline constexpr int kDicPastMatches = -7;   // the entry lies beyond the last possible match (modes 7-9)
-inline constexpr int kDicPointerError = -10; // a broken chain: " 辞書ポインターエラー"
+inline constexpr int kDicDelivered = 1;       // nextDicMatch and friends: an item was delivered
+inline constexpr int kDicEntry = 0;           // nextDicEntry: an entry was delivered
+inline constexpr int kDicRangeEnded = -1;     // the letter range ended (modes 7-9); also "nothing to search"
+inline constexpr int kDicChainEnded = -2;     // the chain ended when another block was needed
+inline constexpr int kDicDataEnded = -3;      // the chain ended at the end of a block's data
+inline constexpr int kDicNoKey = -5;          // an entry without a key
+inline constexpr int kDicPastMatches = -7;    // the entry lies beyond the last possible match (modes 7-9)
+inline constexpr int kDicPointerError = -10;  // a broken chain: " 辞書ポインターエラー"
 
 // The state of one dictionary slot. Strings the callers read are UTF-16; the block itself and
 // the working copies used for matching are the file's bytes.
 struct DictionarySlot {
-    std::filesystem::path path; // the file opened last, kept after closing for reopening
+    std::filesystem::path path;  // the file opened last, kept after closing for reopening
     BlockFile file;
 
-    std::array<std::int16_t, 61> rangeTable{}; // header cells 1-60 (index 0 unused)
-    int rangeEnd = 0;                          // first block of the range after the searched key's range
-    int allocationMark = 0;                    // header cell 128
-    int codedKeys = 0;                         // header cell 59
+    std::array<std::int16_t, 61> rangeTable{};  // header cells 1-60 (index 0 unused)
+    int rangeEnd = 0;                           // first block of the range after the searched key's range
+    int allocationMark = 0;                     // header cell 128
+    int codedKeys = 0;                          // header cell 59
 
     int searchMode = kSearchNone;
     std::u16string searchKey;
-    std::u16string searchTail; // mode 8: the text after the asterisk, with its TAB
-    std::u16string rangeHigh;  // modes 7-9: upper bound of the keys that can still match
-    std::u16string filterText; // modes 0-5: text a block must hold to be looked at
+    std::u16string searchTail;  // mode 8: the text after the asterisk, with its TAB
+    std::u16string rangeHigh;   // modes 7-9: upper bound of the keys that can still match
+    std::u16string filterText;  // modes 0-5: text a block must hold to be looked at
 
-    int cursorBlock = 0; // next block to read; 0 = the chain has ended
-    int cursorPos = 255; // bytes of blockText used up (just past the last CR); 255 = block used up
+    int cursorBlock = 0;  // next block to read; 0 = the chain has ended
+    int cursorPos = 255;  // bytes of blockText used up (just past the last CR); 255 = block used up
 
-    std::array<char, kBlockTextSize> blockText{}; // bytes of the block last read
-    int blockLink = 0;                            // its link
+    std::array<char, kBlockTextSize> blockText{};  // bytes of the block last read
+    int blockLink = 0;                             // its link
 
-    std::string entryKey; // bytes of the last entry's key, with its TAB
+    std::string entryKey;  // bytes of the last entry's key, with its TAB
 
-    std::u16string pendingKey;    // nextDicField: key of the entry being worked through
-    std::u16string pendingFields; // and its fields not yet delivered
+    std::u16string pendingKey;     // nextDicField: key of the entry being worked through
+    std::u16string pendingFields;  // and its fields not yet delivered
 
     // Working copies in file bytes, so a scan compares without converting.
     std::string searchKeyBytes;
     std::string searchTailBytes;
     std::string rangeHighBytes;
     std::string filterBytes;
-    bool isUnmatchable = false; // the pattern holds a character the file cannot hold
-    long long blockCount = 0;   // blocks in the file, to bound a scan
-    long long scanReads = 0;    // blocks read by the forward scan since startSearch
-    long long blocksRead = 0;   // every block read from the file, for measuring
-    int loadedBlock = 0;        // number of the block in blockText
-    bool isProbeKept = false;   // the search left the scan's first block in blockText
-    int endCode = 0;            // the code that ended the scan; repeated by later fetches
-    int entryBegin = 0;         // the last entry's bytes within blockText
+    bool isUnmatchable = false;  // the pattern holds a character the file cannot hold
+    long long blockCount = 0;    // blocks in the file, to bound a scan
+    long long scanReads = 0;     // blocks read by the forward scan since startSearch
+    long long blocksRead = 0;    // every block read from the file, for measuring
+    int loadedBlock = 0;         // number of the block in blockText
+    bool isProbeKept = false;    // the search left the scan's first block in blockText
+    int endCode = 0;             // the code that ended the scan; repeated by later fetches
+    int entryBegin = 0;          // the last entry's bytes within blockText
     int entryEnd = 0;
 };
 
 class Dictionary {
-  public:
+public:
     Dictionary(Reporter& reporter, Trace& trace) : reporter_(reporter), trace_(trace) {}
     Dictionary(const Dictionary&) = delete;
     Dictionary& operator=(const Dictionary&) = delete;
@@ -141,7 +141,7 @@ class Dictionary {
     // The registration update raises the mark when it adds a block at the end of the file.
     void setAllocationMark(int slot, int mark);
 
-  private:
+private:
     enum class ReadResult { Ok, Failed, Loop };
 
     DictionarySlot* checkedSlot(int slot);
@@ -161,4 +161,4 @@ class Dictionary {
     std::array<DictionarySlot, kDictionarySlots> slots_;
 };
 
-} // namespace esp
+}  // namespace esp

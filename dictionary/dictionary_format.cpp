@@ -6,8 +6,8 @@ namespace esp {
 namespace {
 
 constexpr char16_t kTab = u'\t';
-constexpr char16_t kSemiVoiced = u'\uFF9F'; // half-width "ﾟ": a "^" or "~" after a letter
-constexpr char16_t kKatakanaA = u'\uFF71';  // half-width "ｱ": an "_" after a letter
+constexpr char16_t kSemiVoiced = u'\uFF9F';  // half-width "ﾟ": a "^" or "~" after a letter
+constexpr char16_t kKatakanaA = u'\uFF71';   // half-width "ｱ": an "_" after a letter
 
 bool isUpper(char16_t c)
 {
@@ -72,7 +72,7 @@ bool takesCircumflex(char16_t c)
     }
 }
 
-} // namespace
+}  // namespace
 
 HeaderCells headerFromRecord(const Record& record)
 {
@@ -252,4 +252,4 @@ std::u16string decodeKey(std::u16string_view coded)
     return plain;
 }
 
-} // namespace esp
+}  // namespace esp

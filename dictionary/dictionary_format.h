@@ -11,11 +11,11 @@
 
 namespace esp {
 
-inline constexpr int kBlockTextSize = 254;   // bytes 0-253; 254-255 hold the link
+inline constexpr int kBlockTextSize = 254;  // bytes 0-253; 254-255 hold the link
 inline constexpr int kHeaderCells = 128;
 inline constexpr int kRangeCount = 52;
-inline constexpr int kCheckValue = 9999;     // header cell 60
-inline constexpr int kWriterBlockFill = 251; // a new file keeps a block's entries within this
+inline constexpr int kCheckValue = 9999;      // header cell 60
+inline constexpr int kWriterBlockFill = 251;  // a new file keeps a block's entries within this
 
 // Header cells as numbered in the file, 1 to 128 (index 0 unused).
 using HeaderCells = std::array<std::int16_t, kHeaderCells + 1>;

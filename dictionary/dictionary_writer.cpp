@@ -19,7 +19,7 @@ std::u16string shownKey(std::u16string_view key, int codedFlag)
     return codedFlag == 1 ? decodeKey(key) : std::u16string(key);
 }
 
-} // namespace
+}  // namespace
 
 std::filesystem::path writerTargetPath(const std::filesystem::path& path)
 {
@@ -95,15 +95,16 @@ int DictionaryWriter::addEntry(std::u16string_view entry)
 {
     const std::size_t tab = entry.find(u'\t');
     if (tab == std::u16string_view::npos) {
-        reporter_.fail(Message::NoSeparator, u" " + std::u16string(messageText(Message::NoSeparator)) + u" " +
-                                                 std::u16string(entry));
+        reporter_.fail(Message::NoSeparator,
+                       u" " + std::u16string(messageText(Message::NoSeparator)) + u" " +
+                           std::u16string(entry));
         return -3;
     }
     const std::u16string_view key = entry.substr(0, tab + 1);
     if (key < std::u16string_view(previousKey_)) {
-        reporter_.fail(Message::OrderError, std::u16string(messageText(Message::OrderError)) +
-                                                shownKey(previousKey_, codedFlag_) + u" > " +
-                                                shownKey(key, codedFlag_));
+        reporter_.fail(Message::OrderError,
+                       std::u16string(messageText(Message::OrderError)) + shownKey(previousKey_, codedFlag_) +
+                           u" > " + shownKey(key, codedFlag_));
         return -4;
     }
     const std::string bytes = toCp932(entry);
@@ -193,4 +194,4 @@ void DictionaryWriter::abandon()
     file_.close();
 }
 
-} // namespace esp
+}  // namespace esp

@@ -23,7 +23,7 @@ inline constexpr std::string_view kEndBlockText{"\x03\xFF\x09z", 4};
 std::filesystem::path writerTargetPath(const std::filesystem::path& path);
 
 class DictionaryWriter {
-  public:
+public:
     explicit DictionaryWriter(Reporter& reporter) : reporter_(reporter) {}
 
     // Creates or empties the file and prepares the state; 0, or -1 when it cannot be created.
@@ -50,14 +50,14 @@ class DictionaryWriter {
     bool hasFailed() const { return failed_; }
     const std::filesystem::path& path() const { return path_; }
 
-  private:
+private:
     void writeBufferAsNextBlock();
 
     Reporter& reporter_;
     BlockFile file_;
     std::filesystem::path path_;
-    HeaderCells rangeCells_{}; // header cells being built
-    std::string blockBuffer_;  // entries of the block being filled, each ending in CR
+    HeaderCells rangeCells_{};  // header cells being built
+    std::string blockBuffer_;   // entries of the block being filled, each ending in CR
     int nextBlock_ = 1;
     int nextLink_ = 2;
     int lastWrittenBlock_ = 0;
@@ -67,4 +67,4 @@ class DictionaryWriter {
     bool failed_ = false;
 };
 
-} // namespace esp
+}  // namespace esp

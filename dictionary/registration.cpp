@@ -97,8 +97,18 @@ std::u16string record(std::u16string_view date, std::u16string_view operation, s
 
 // The kana a verb's dictionary form ends in, by the conjugation letter of its class code.
 constexpr std::pair<char16_t, char16_t> kVerbEndings[] = {
-    {u'k', u'く'}, {u'K', u'く'}, {u's', u'す'}, {u't', u'つ'}, {u'n', u'ぬ'}, {u'm', u'む'},
-    {u'r', u'る'}, {u'w', u'う'}, {u'g', u'ぐ'}, {u'd', u'づ'}, {u'b', u'ぶ'}, {u'x', u'る'},
+    {u'k', u'く'},
+    {u'K', u'く'},
+    {u's', u'す'},
+    {u't', u'つ'},
+    {u'n', u'ぬ'},
+    {u'm', u'む'},
+    {u'r', u'る'},
+    {u'w', u'う'},
+    {u'g', u'ぐ'},
+    {u'd', u'づ'},
+    {u'b', u'ぶ'},
+    {u'x', u'る'},
 };
 
 // Only a headword as the box's checks leave it may reach the file: anything else could break
@@ -109,7 +119,7 @@ bool isStorableHeadword(std::u16string_view headword)
     return checked.verdict == CheckedHeadword::Verdict::Accepted && checked.headword == headword;
 }
 
-} // namespace
+}  // namespace
 
 CheckedHeadword checkHeadword(std::u16string_view typed)
 {
@@ -720,4 +730,4 @@ void Registration::clickWordClass(int item, int cursor)
     text2Cursor = inserted.cursor;
 }
 
-} // namespace esp
+}  // namespace esp

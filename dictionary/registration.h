@@ -51,7 +51,7 @@ inline constexpr int kReadingLineLimit = 250;
 struct CheckedHeadword {
     enum class Verdict { Accepted, Ignored, Invalid };
     Verdict verdict = Verdict::Ignored;
-    std::u16string headword; // trimmed, "u~" and "U~" written "u^" and "U^"
+    std::u16string headword;  // trimmed, "u~" and "U~" written "u^" and "U^"
 };
 CheckedHeadword checkHeadword(std::u16string_view typed);
 
@@ -71,7 +71,7 @@ std::u16string collectUnknownWords(const std::vector<std::u16string>& japaneseTe
 // "する") at the very end of the text is dropped first.
 struct ClassInsertion {
     std::u16string text;
-    int cursor = 0; // just after the inserted code
+    int cursor = 0;  // just after the inserted code
 };
 ClassInsertion insertWordClass(std::u16string_view text, int cursor, std::u16string_view item);
 
@@ -85,7 +85,7 @@ std::u16string historyRecords(std::u16string_view date, std::u16string_view head
 std::u16string historyDateToday();
 
 class Registration {
-  public:
+public:
     // Where the window puts the focus after an action.
     enum class Focus { Unchanged, Headword, Readings };
 
@@ -113,18 +113,18 @@ class Registration {
     int updateHeadword(std::u16string_view headword, std::u16string_view readings);
 
     // The window's buttons.
-    void lookUp();                             // "OK", Enter in the headword box
-    void takeUnknownWord();                    // "未知語"
-    void recallPrevious();                     // "前回"
-    void update();                             // "更新"
-    void cancel();                             // "ｷｬﾝｾﾙ"
-    void back();                               // "戻る": may ask "更新しますか"
-    void close();                              // the close box: drops the edit without asking
-    void clickWordClass(int item, int cursor); // List1
+    void lookUp();                              // "OK", Enter in the headword box
+    void takeUnknownWord();                     // "未知語"
+    void recallPrevious();                      // "前回"
+    void update();                              // "更新"
+    void cancel();                              // "ｷｬﾝｾﾙ"
+    void back();                                // "戻る": may ask "更新しますか"
+    void close();                               // the close box: drops the edit without asking
+    void clickWordClass(int item, int cursor);  // List1
 
     // The boxes: the window copies them in before an action and shows them afterwards.
-    std::u16string text1; // headword
-    std::u16string text2; // readings
+    std::u16string text1;  // headword
+    std::u16string text2;  // readings
     int text2Cursor = 0;
     Focus focus = Focus::Unchanged;
 
@@ -150,7 +150,7 @@ class Registration {
     // The date the history records carry; tests fix it.
     void setDateSource(std::function<std::u16string()> source) { dateSource_ = std::move(source); }
 
-  private:
+private:
     std::u16string keyFor(std::u16string_view headword) const;
     bool writeHistory(std::u16string_view text);
     void askAndUpdate();
@@ -170,12 +170,12 @@ class Registration {
     bool loadFailed_ = false;
     bool closed_ = false;
 
-    std::string entriesBefore_; // code page 932 bytes, kept exactly as in the file
+    std::string entriesBefore_;  // code page 932 bytes, kept exactly as in the file
     std::string entriesAfter_;
     std::vector<VisitedBlock> visitedBlocks_;
     int lastWrittenBlock_ = 0;
-    bool located_ = false; // the update state belongs to locatedKey_
+    bool located_ = false;  // the update state belongs to locatedKey_
     std::u16string locatedKey_;
 };
 
-} // namespace esp
+}  // namespace esp

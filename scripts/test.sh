@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test twice: once in a normal build and once
-# under AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the run.
+# Installs what is missing, checks the formatting, builds, and runs every test twice: once in a
+# normal build and once under AddressSanitizer and UndefinedBehaviorSanitizer, where any report
+# fails the run.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}"
 
 jobs="$(nproc)"
+
+echo "== format"
+bash "$ROOT/scripts/format.sh"
 
 echo "== tests (release build)"
 configure_and_build "$ROOT/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DESPALVINO_TESTS=ON

@@ -36,7 +36,10 @@ std::string iconvEncode(iconv_t cd, char16_t c)
     return std::string(out, sizeof out - outLeft);
 }
 
-bool isTrailByte(unsigned b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+bool isTrailByte(unsigned b)
+{
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
 
 }  // namespace
 
@@ -46,8 +49,7 @@ const Cp932& Cp932::instance()
     return table;
 }
 
-Cp932::Cp932()
-    : double_(new char16_t[0x10000]), encodeTable_(new std::uint16_t[0x10000]())
+Cp932::Cp932() : double_(new char16_t[0x10000]), encodeTable_(new std::uint16_t[0x10000]())
 {
     single_.fill(kInvalid);
     for (int i = 0; i < 0x10000; ++i) {
@@ -59,8 +61,8 @@ Cp932::Cp932()
 
     iconv_t toUnicode = iconv_open("UTF-16LE", "CP932");
     iconv_t fromUnicode = iconv_open("CP932", "UTF-16LE");
-    const bool haveIconv = toUnicode != reinterpret_cast<iconv_t>(-1) &&
-                           fromUnicode != reinterpret_cast<iconv_t>(-1);
+    const bool haveIconv =
+        toUnicode != reinterpret_cast<iconv_t>(-1) && fromUnicode != reinterpret_cast<iconv_t>(-1);
     if (haveIconv) {
         for (unsigned b = 0x80; b < 0x100; ++b) {
             const char byte = static_cast<char>(b);
@@ -102,7 +104,7 @@ Cp932::Cp932()
             const std::string bytes = iconvEncode(fromUnicode, c);
             if (bytes.size() == 2) {
                 encodeTable_[c] = static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[0]) << 8 |
-                                                            static_cast<unsigned char>(bytes[1]));
+                                                             static_cast<unsigned char>(bytes[1]));
             } else if (bytes.size() == 1) {
                 encodeTable_[c] = static_cast<unsigned char>(bytes[0]);
             }

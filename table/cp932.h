@@ -34,14 +34,23 @@ private:
     static constexpr char16_t kInvalid = 0xFFFF;  // code page 932 never produces U+FFFF
     std::array<char16_t, 256> single_{};          // kInvalid also marks lead bytes
     std::array<bool, 256> isLead_{};
-    std::unique_ptr<char16_t[]> double_;          // (lead << 8 | trail) -> character
+    std::unique_ptr<char16_t[]> double_;            // (lead << 8 | trail) -> character
     std::unique_ptr<std::uint16_t[]> encodeTable_;  // character -> bytes; 0 unencodable
 };
 
-inline std::u16string fromCp932(std::string_view bytes) { return Cp932::instance().decode(bytes); }
-inline std::string toCp932(std::u16string_view text) { return Cp932::instance().encode(text); }
+inline std::u16string fromCp932(std::string_view bytes)
+{
+    return Cp932::instance().decode(bytes);
+}
+inline std::string toCp932(std::u16string_view text)
+{
+    return Cp932::instance().encode(text);
+}
 
 // Length of a text in bytes of code page 932.
-inline int ansiLength(std::u16string_view text) { return Cp932::instance().byteLength(text); }
+inline int ansiLength(std::u16string_view text)
+{
+    return Cp932::instance().byteLength(text);
+}
 
 }  // namespace esp

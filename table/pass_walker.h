@@ -24,4 +24,4 @@ template <class Rules> void backwardPass(WordTable& t, int bound, Rules&& rules)
     }
 }
 
-} // namespace esp
+}  // namespace esp

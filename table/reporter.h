@@ -9,35 +9,35 @@ namespace esp {
 // Every text the user can be shown. The fixed words sit in one table (messageText), so every
 // front end reports the same words; the engine builds the full text around them.
 enum class Message {
-    AlreadyRunning,         // "実行中"
-    SystemError,            // a system error description, as the system words it
-    DictionaryCannotOpen,   // "辞書が開けません"
-    DictionaryIndexInvalid, // " 辞書のインデックス部が正しくない "
-    DictionarySlotInvalid,  // "辞書番号が正しくない "
-    DictionaryPointerError, // " 辞書ポインターエラー"
-    FileCannotOpen,         // "が開けません"
-    FileCannotOpenSpaced,   // " が開けません"
-    FileMissing,            // "がありません"
-    FileCannotCreate,       // "が作成できません"
-    FileOpenError,          // "オープンエラー"
-    HeadwordInvalid,        // "見出し語が正しくありません"
-    ReadingTooLong,         // "桁数オーバ"
-    ConfirmUpdate,          // "更新しますか"
-    NoSeparator,            // "区切りコードなし"
-    NoHeadword,             // "見出し語がありません"
-    TooManyTabs,            // "TABコードが多すぎます"
-    HeadwordNotHalfWidth,   // "見出し語が半角ではありません"
-    ControlCharacterInKey,  // a control character left out of a key
-    DataOver,               // "データオーバ"
-    OrderError,             // " 順序エラー"
-    WriterError,            // "エラー "
-    EntryTooLongForBlock,   // a reading that cannot fit one dictionary block with its headword
-    ConvertedCount,         // "件" (indexed file to text)
-    ConvertedTotal,         // "件数=" (text to indexed file)
-    LineNumberSuffix,       // "件目 "
-    DictionaryTooLarge,     // more blocks than a 16-bit link can number
-    UnreadableCharacter,    // a text-form line with bytes that are not code page 932
-    DictionaryDataBroken,   // an entry without a key stopped a scan of the whole file
+    AlreadyRunning,          // "実行中"
+    SystemError,             // a system error description, as the system words it
+    DictionaryCannotOpen,    // "辞書が開けません"
+    DictionaryIndexInvalid,  // " 辞書のインデックス部が正しくない "
+    DictionarySlotInvalid,   // "辞書番号が正しくない "
+    DictionaryPointerError,  // " 辞書ポインターエラー"
+    FileCannotOpen,          // "が開けません"
+    FileCannotOpenSpaced,    // " が開けません"
+    FileMissing,             // "がありません"
+    FileCannotCreate,        // "が作成できません"
+    FileOpenError,           // "オープンエラー"
+    HeadwordInvalid,         // "見出し語が正しくありません"
+    ReadingTooLong,          // "桁数オーバ"
+    ConfirmUpdate,           // "更新しますか"
+    NoSeparator,             // "区切りコードなし"
+    NoHeadword,              // "見出し語がありません"
+    TooManyTabs,             // "TABコードが多すぎます"
+    HeadwordNotHalfWidth,    // "見出し語が半角ではありません"
+    ControlCharacterInKey,   // a control character left out of a key
+    DataOver,                // "データオーバ"
+    OrderError,              // " 順序エラー"
+    WriterError,             // "エラー "
+    EntryTooLongForBlock,    // a reading that cannot fit one dictionary block with its headword
+    ConvertedCount,          // "件" (indexed file to text)
+    ConvertedTotal,          // "件数=" (text to indexed file)
+    LineNumberSuffix,        // "件目 "
+    DictionaryTooLarge,      // more blocks than a 16-bit link can number
+    UnreadableCharacter,     // a text-form line with bytes that are not code page 932
+    DictionaryDataBroken,    // an entry without a key stopped a scan of the whole file
 };
 
 std::u16string_view messageText(Message id);

@@ -27,7 +27,7 @@ int lastRow(int wanted)
     return wanted < WordTable::kEntrySlots ? wanted : WordTable::kEntrySlots - 1;
 }
 
-} // namespace
+}  // namespace
 
 bool Trace::open(const std::filesystem::path& first, const std::filesystem::path& second)
 {
@@ -177,4 +177,4 @@ void Trace::writeDump4(const WordTable& t, std::u16string_view label, std::u16st
     lastDump_ = std::move(block);
 }
 
-} // namespace esp
+}  // namespace esp

@@ -19,7 +19,7 @@ namespace esp {
 class WordTable;
 
 class Trace {
-  public:
+public:
     // Creates both files anew (closing them first) and switches tracing and table dumps on.
     // False when a file cannot be created; the writers then skip that file.
     bool open(const std::filesystem::path& first, const std::filesystem::path& second);
@@ -29,8 +29,8 @@ class Trace {
 
     bool tracing = false;
     bool tableDumps = false;
-    bool glossTicked = true;        // the check box "逐語訳"
-    bool translationTicked = false; // the check box "訳文"
+    bool glossTicked = true;         // the check box "逐語訳"
+    bool translationTicked = false;  // the check box "訳文"
 
     bool linesEnabled() const { return tracing && glossTicked && first_.is_open(); }
     bool resultsEnabled() const { return tracing && translationTicked && first_.is_open(); }
@@ -121,7 +121,7 @@ class Trace {
     // The rows of the last stage dump.
     const std::u16string& lastDumpText() const { return lastDump_; }
 
-  private:
+private:
     template <class Part> static void appendPart(std::u16string& out, const Part& part)
     {
         if constexpr (std::is_same_v<Part, char16_t>) {
@@ -158,4 +158,4 @@ std::u16string dumpTRow(const WordTable& t, int i);
 std::u16string dumpRow(const WordTable& t, int i);
 std::u16string dump4Row(const WordTable& t, int i);
 
-} // namespace esp
+}  // namespace esp

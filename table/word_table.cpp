@@ -58,8 +58,8 @@ struct Counter {
     std::u16string_view word;
 };
 constexpr Counter kCounters[] = {
-    {11, u"人の"}, // people
-    {12, u"匹の"}, // animals
+    {11, u"人の"},  // people
+    {12, u"匹の"},  // animals
 };
 
 std::u16string_view counterWord(int wordClass)
@@ -69,7 +69,7 @@ std::u16string_view counterWord(int wordClass)
             return c.word;
         }
     }
-    return u"個の"; // things
+    return u"個の";  // things
 }
 
 void takeHead(Entry& into, const Entry& from)
@@ -81,7 +81,7 @@ void takeHead(Entry& into, const Entry& from)
     into.clauseMark = from.clauseMark;
 }
 
-} // namespace
+}  // namespace
 
 WordTable::WordTable() : tokens_(kTokenSlots), entries_(kEntrySlots) {}
 
@@ -712,4 +712,4 @@ void WordTable::join3(int k, Order order, Head head)
     } while ((*this)[k + 1].entryEnd == entries_[k].entryEnd && entries_[k].entryEnd != 0 && ex > 0);
 }
 
-} // namespace esp
+}  // namespace esp

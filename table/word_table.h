@@ -11,13 +11,13 @@ namespace esp {
 
 struct Token {
     std::u16string tokenText;
-    std::int16_t tokenCover = 0;      // 1 while a reading covers the token; remove() lowers it
-    std::u16string tokenSpareReading; // a removed one-token reading: its text and two class digits
+    std::int16_t tokenCover = 0;       // 1 while a reading covers the token; remove() lowers it
+    std::u16string tokenSpareReading;  // a removed one-token reading: its text and two class digits
 };
 
 struct Entry {
-    std::int16_t entryStart = 0; // first token
-    std::int16_t entryEnd = 0;   // token after the last one
+    std::int16_t entryStart = 0;  // first token
+    std::int16_t entryEnd = 0;    // token after the last one
     std::int16_t wordClass = 0;
     std::int16_t verbForm = 0;
     std::int16_t clauseMark = 0;
@@ -35,7 +35,7 @@ enum class Order { AsIs, Swapped };
 enum class Head { Left, Right };
 
 class WordTable {
-  public:
+public:
     // The tokeniser stores at most this many tokens and drops the rest.
     static constexpr int kMaxTokens = 200;
     // The lookup adds readings while TOP is below this and drops the rest, the way the
@@ -112,7 +112,7 @@ class WordTable {
     std::int16_t ex = 0;
     std::int16_t shiftLimit = 0;
 
-  private:
+private:
     bool isEntry(int i) const { return i >= 0 && i < kEntrySlots; }
     bool isToken(int i) const { return i >= 0 && i < kTokenSlots; }
     Entry& outsideEntry();
@@ -124,7 +124,7 @@ class WordTable {
 
     std::vector<Token> tokens_;
     std::vector<Entry> entries_;
-    Entry outsideEntry_; // what an index outside the table reaches; blanked on every access
+    Entry outsideEntry_;  // what an index outside the table reaches; blanked on every access
     Token outsideToken_;
 };
 
@@ -138,4 +138,4 @@ inline void prependText(std::u16string& s, std::u16string_view t)
     s.insert(0, t);
 }
 
-} // namespace esp
+}  // namespace esp

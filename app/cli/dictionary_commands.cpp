@@ -15,7 +15,7 @@ namespace {
 
 // The conversions report their count line as a message; here it is the command's output.
 class CountLineReporter : public Reporter {
-  public:
+public:
     explicit CountLineReporter(Context& context) : context_(context) {}
 
     void fail(Message id, std::u16string_view text, std::u16string_view title) override
@@ -35,7 +35,7 @@ class CountLineReporter : public Reporter {
         return context_.reporter.confirm(id, text, title);
     }
 
-  private:
+private:
     Context& context_;
 };
 
@@ -60,8 +60,8 @@ void runShow(Context& context, const std::string& dict, const std::string& argum
     }
     Engine engine(context.reporter, context.pathsFor(dict));
     std::u16string previous;
-    Registration registration(context.reporter, engine.dictionary, engine.paths.dictionary,
-                              engine.paths.history, previous);
+    Registration registration(
+        context.reporter, engine.dictionary, engine.paths.dictionary, engine.paths.history, previous);
     if (!registration.loadDictionary()) {
         return;
     }
@@ -108,7 +108,7 @@ void runRegister(Context& context, const std::string& dict, const std::string& h
     registration.updateHeadword(headword, readings);
 }
 
-} // namespace
+}  // namespace
 
 void addDictionaryCommands(CLI::App& app, Context& context)
 {
@@ -130,8 +130,8 @@ void addDictionaryCommands(CLI::App& app, Context& context)
         "register",
         "Replace a headword's readings with those on standard input, one per line (empty input deletes)");
     reg->add_option("--dict", options->dict, "Indexed dictionary to use instead of espalvino.dic");
-    reg->add_option("--history", options->history,
-                    "History file (default: espalvino.his beside the dictionary)");
+    reg->add_option(
+        "--history", options->history, "History file (default: espalvino.his beside the dictionary)");
     reg->add_option("HEADWORD", options->headword, "Headword")->required();
     reg->callback(
         [&context, options] { runRegister(context, options->dict, options->history, options->headword); });
@@ -159,4 +159,4 @@ void addDictionaryCommands(CLI::App& app, Context& context)
     });
 }
 
-} // namespace esp::cli
+}  // namespace esp::cli

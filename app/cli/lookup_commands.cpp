@@ -59,7 +59,7 @@ void runLookup(Context& context, const LookupOptions& options)
     releaseDictionary(engine);
 }
 
-} // namespace
+}  // namespace
 
 void addLookupCommands(CLI::App& app, Context& context)
 {
@@ -85,4 +85,4 @@ void addLookupCommands(CLI::App& app, Context& context)
         [&context, decodeArgument] { context.writeLine(decodeKey(fromArgument(*decodeArgument))); });
 }
 
-} // namespace esp::cli
+}  // namespace esp::cli

@@ -39,7 +39,8 @@ TEST(AffixTable, RowsSplitIntoAffixReplacementAndGloss)
 {
     AffixTable table;
     buildAffixTable(table);
-    const auto find = [&](std::u16string_view affix, std::u16string_view replacement,
+    const auto find = [&](std::u16string_view affix,
+                          std::u16string_view replacement,
                           std::u16string_view gloss) {
         for (std::size_t i = 0; i < table.size(); ++i) {
             if (table[i].affix == affix && table[i].replacement == replacement && table[i].gloss == gloss) {
@@ -90,5 +91,5 @@ TEST(AffixTable, RebuildingGivesTheSameTableNotADoubledOne)
     EXPECT_EQ(table.back().affix, last);
 }
 
-} // namespace
-} // namespace esp
+}  // namespace
+}  // namespace esp

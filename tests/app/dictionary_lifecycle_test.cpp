@@ -26,7 +26,7 @@ TEST(DictionaryLifecycle, OpensOnceBuildsTheAffixTableAndReopensAfterRelease)
     releaseDictionary(engine);
     EXPECT_FALSE(engine.dictionaryOpen);
     EXPECT_FALSE(engine.dictionary.isOpen());
-    releaseDictionary(engine); // releasing twice is harmless
+    releaseDictionary(engine);  // releasing twice is harmless
 
     EXPECT_EQ(ensureDictionaryOpen(engine), 0);
     EXPECT_EQ(engine.affixTable.size(), 233u);
@@ -53,5 +53,5 @@ TEST(DictionaryLifecycle, MissingOrInvalidDictionaryCannotBeOpened)
     EXPECT_TRUE(engine.affixTable.empty());
 }
 
-} // namespace
-} // namespace esp::test
+}  // namespace
+}  // namespace esp::test

@@ -68,19 +68,25 @@ TEST(SentenceExtraction, PunctuationEndsSentences)
 {
     checkRows({
         {"full stop and blank", u"Saluton. Kiel vi fartas?", {u"Saluton.", u"Kiel vi fartas?"}},
-        {"full stop inside a number does not cut", u"Gxi kostas 3.50 eurojn. Jes.",
+        {"full stop inside a number does not cut",
+         u"Gxi kostas 3.50 eurojn. Jes.",
          {u"G^i kostas 3.50 eurojn.", u"Jes."}},
-        {"question and exclamation before blanks", u"Cxu vi venos? Jes! Bone.",
+        {"question and exclamation before blanks",
+         u"Cxu vi venos? Jes! Bone.",
          {u"C^u vi venos?", u"Jes!", u"Bone."}},
-        {"question and exclamation at line ends", u"Cxu vi venos ankaux morgaux?\r\nJes ja!\r\nBone",
+        {"question and exclamation at line ends",
+         u"Cxu vi venos ankaux morgaux?\r\nJes ja!\r\nBone",
          {u"C^u vi venos ankau^ morgau^?", u"Jes ja!", u"Bone"}},
-        {"colon before a blank keeps the colon", u"Jen la listo: pomoj kaj piroj.",
+        {"colon before a blank keeps the colon",
+         u"Jen la listo: pomoj kaj piroj.",
          {u"Jen la listo:", u"pomoj kaj piroj."}},
-        {"colon at a line end", u"Jen la longa listo de fruktoj:\r\npomoj.",
+        {"colon at a line end",
+         u"Jen la longa listo de fruktoj:\r\npomoj.",
          {u"Jen la longa listo de fruktoj:", u"pomoj."}},
         {"colon inside a time does not cut", u"Je 10:30 ni iros.", {u"Je 10:30 ni iros."}},
         {"full stop at a line end", u"Unua frazo sen blanko.\r\nDua.", {u"Unua frazo sen blanko.", u"Dua."}},
-        {"the earliest of several rules wins", u"Kion? Nenion: tute. Fino.",
+        {"the earliest of several rules wins",
+         u"Kion? Nenion: tute. Fino.",
          {u"Kion?", u"Nenion:", u"tute.", u"Fino."}},
         {"text without any end is one sentence", u"sen ajna fino", {u"sen ajna fino"}},
         {"blank text gives nothing", u"   ", {}},
@@ -90,21 +96,28 @@ TEST(SentenceExtraction, PunctuationEndsSentences)
 TEST(SentenceExtraction, AbbreviationsKeepTheSentenceGoing)
 {
     checkRows({
-        {"listed abbreviation", u"Mi havas ekz. hundon. Kaj katon.", {u"Mi havas ekz. hundon.", u"Kaj katon."}},
+        {"listed abbreviation",
+         u"Mi havas ekz. hundon. Kaj katon.",
+         {u"Mi havas ekz. hundon.", u"Kaj katon."}},
         {"compared in lower case", u"Ekz. tio. Jes.", {u"Ekz. tio.", u"Jes."}},
         {"x-notation form listed", u"La cx. litero. Fino.", {u"La c^. litero.", u"Fino."}},
         {"caret form listed", u"La c^. litero. Fino.", {u"La c^. litero.", u"Fino."}},
         {"an unlisted word ends the sentence", u"Vidu la hundo. Bone.", {u"Vidu la hundo.", u"Bone."}},
-        {"a listed word inside a longer word does not count", u"Li estas pekz. Fino.",
+        {"a listed word inside a longer word does not count",
+         u"Li estas pekz. Fino.",
          {u"Li estas pekz.", u"Fino."}},
         // Only the first ". " is tested against the list.
-        {"a second abbreviation is not recognised", u"Vidu p. 5 kaj p. 6 nun. Fino.",
+        {"a second abbreviation is not recognised",
+         u"Vidu p. 5 kaj p. 6 nun. Fino.",
          {u"Vidu p. 5 kaj p.", u"6 nun.", u"Fino."}},
-        {"a full stop after a lone blank counts as an abbreviation", u"Tio . estas. Fino.",
+        {"a full stop after a lone blank counts as an abbreviation",
+         u"Tio . estas. Fino.",
          {u"Tio . estas.", u"Fino."}},
-        {"the line-end full stop after the abbreviation still cuts", u"Jen ekz. tio\r\nkaj alio.\r\nFino",
+        {"the line-end full stop after the abbreviation still cuts",
+         u"Jen ekz. tio\r\nkaj alio.\r\nFino",
          {u"Jen ekz. tio kaj alio.", u"Fino"}},
-        {"no next full stop: the sentence runs on to the end", u"Venis s-ro. Petro venis hieraux",
+        {"no next full stop: the sentence runs on to the end",
+         u"Venis s-ro. Petro venis hieraux",
          {u"Venis s-ro. Petro venis hierau^"}},
     });
 }
@@ -112,23 +125,32 @@ TEST(SentenceExtraction, AbbreviationsKeepTheSentenceGoing)
 TEST(SentenceExtraction, LinesHeadingsAndParagraphs)
 {
     checkRows({
-        {"short line before a capital is a heading", u"Titolo\r\nLa teksto sekvas cxi tie. Fino.",
+        {"short line before a capital is a heading",
+         u"Titolo\r\nLa teksto sekvas cxi tie. Fino.",
          {u"Titolo", u"La teksto sekvas c^i tie.", u"Fino."}},
-        {"blanks before the capital are skipped", u"Titolo\r\n   La teksto sekvas",
+        {"blanks before the capital are skipped",
+         u"Titolo\r\n   La teksto sekvas",
          {u"Titolo", u"La teksto sekvas"}},
-        {"line break at position 19 still counts", u"abcdefghijklmnopqr\r\nSekvas. ",
+        {"line break at position 19 still counts",
+         u"abcdefghijklmnopqr\r\nSekvas. ",
          {u"abcdefghijklmnopqr", u"Sekvas."}},
-        {"line break at position 20 does not", u"abcdefghijklmnopqrs\r\nSekvas. ",
+        {"line break at position 20 does not",
+         u"abcdefghijklmnopqrs\r\nSekvas. ",
          {u"abcdefghijklmnopqrs Sekvas."}},
-        {"a lower-case next line is no heading", u"Titolo\r\nla teksto. Fino.",
+        {"a lower-case next line is no heading",
+         u"Titolo\r\nla teksto. Fino.",
          {u"Titolo la teksto.", u"Fino."}},
-        {"empty line ends a paragraph", u"Unua linio sen punkto\r\n\r\nDua linio. Fino.",
+        {"empty line ends a paragraph",
+         u"Unua linio sen punkto\r\n\r\nDua linio. Fino.",
          {u"Unua linio sen punkto", u"Dua linio.", u"Fino."}},
-        {"indented line starts a new sentence", u"Unua linio sen punkto\r\n   dua linio. Fino.",
+        {"indented line starts a new sentence",
+         u"Unua linio sen punkto\r\n   dua linio. Fino.",
          {u"Unua linio sen punkto", u"dua linio.", u"Fino."}},
-        {"line breaks and tabs inside a sentence become blanks", u"Unu\tdu\r\ntri kvar kvin ses sep ok. Fino",
+        {"line breaks and tabs inside a sentence become blanks",
+         u"Unu\tdu\r\ntri kvar kvin ses sep ok. Fino",
          {u"Unu du tri kvar kvin ses sep ok.", u"Fino"}},
-        {"lines fed by LF alone break like CR LF", u"Titolo\nLa teksto.\n\nDua alineo",
+        {"lines fed by LF alone break like CR LF",
+         u"Titolo\nLa teksto.\n\nDua alineo",
          {u"Titolo", u"La teksto.", u"Dua alineo"}},
         {"leading line breaks and blanks are skipped", u"  \r\n\r\n  Saluton.", {u"Saluton."}},
         {"a cut that leaves only a line break is passed over", u"Abc.\r\n \r\nDef", {u"Abc.", u"Def"}},
@@ -138,21 +160,28 @@ TEST(SentenceExtraction, LinesHeadingsAndParagraphs)
 TEST(SentenceExtraction, ListNumberingStaysWithItsSentence)
 {
     checkRows({
-        {"number and full stop", u"1. Unua punkto estas longa. Dua.", {u"1. Unua punkto estas longa.", u"Dua."}},
+        {"number and full stop",
+         u"1. Unua punkto estas longa. Dua.",
+         {u"1. Unua punkto estas longa.", u"Dua."}},
         {"three-digit number", u"123. Centa punkto. Dua.", {u"123. Centa punkto.", u"Dua."}},
-        {"full stop at position five is no numbering", u"1234. Numero. Dua.", {u"1234.", u"Numero.", u"Dua."}},
+        {"full stop at position five is no numbering",
+         u"1234. Numero. Dua.",
+         {u"1234.", u"Numero.", u"Dua."}},
         {"zero is no number", u"0. Nulo estas nenio. Jes.", {u"0.", u"Nulo estas nenio.", u"Jes."}},
         {"letters are no number", u"IV. Kvara punkto. Jes.", {u"IV.", u"Kvara punkto.", u"Jes."}},
-        {"a negative number is no numbering", u"-1. Minus unu punkto. Fino.",
+        {"a negative number is no numbering",
+         u"-1. Minus unu punkto. Fino.",
          {u"-1.", u"Minus unu punkto.", u"Fino."}},
-        {"digits followed by a letter read as the number", u"2a. Dua ero de listo. Fino.",
+        {"digits followed by a letter read as the number",
+         u"2a. Dua ero de listo. Fino.",
          {u"2a. Dua ero de listo.", u"Fino."}},
         {"ten characters keep the numbering inside", u"1. Unu du.", {u"1.", u"Unu du."}},
         {"eleven characters take it off", u"1. Unu duo.", {u"1. Unu duo."}},
         {"letter and parenthesis", u"a) Unua ero de listo. Dua.", {u"a) Unua ero de listo.", u"Dua."}},
         {"parenthesised number", u"(3) Tria ero de listo. Dua.", {u"(3) Tria ero de listo.", u"Dua."}},
         {"number then letter", u"3. b) Tria ero. Kvar.", {u"3.   b) Tria ero.", u"Kvar."}},
-        {"parenthesis at position five is kept in the text", u"abcd) Teksto. Fino.",
+        {"parenthesis at position five is kept in the text",
+         u"abcd) Teksto. Fino.",
          {u"abcd) Teksto.", u"Fino."}},
     });
 }
@@ -160,9 +189,13 @@ TEST(SentenceExtraction, ListNumberingStaysWithItsSentence)
 TEST(SentenceExtraction, QuotationMarks)
 {
     checkRows({
-        {"closing quote before a capital", u"\"Venu\" Petro diris. Fino.", {u"\"Venu\"", u"Petro diris.", u"Fino."}},
+        {"closing quote before a capital",
+         u"\"Venu\" Petro diris. Fino.",
+         {u"\"Venu\"", u"Petro diris.", u"Fino."}},
         {"closing quote before lower case", u"\"Venu\" diris li. Fino.", {u"\"Venu\" diris li.", u"Fino."}},
-        {"typographic quotes count as well", u"\u201CVenu\u201D Petro diris.", {u"\"Venu\"", u"Petro diris."}},
+        {"typographic quotes count as well",
+         u"\u201CVenu\u201D Petro diris.",
+         {u"\"Venu\"", u"Petro diris."}},
         {"only the first quote is looked at", u"\"a\" b \"C\" Dio.", {u"\"a\" b \"C\" Dio."}},
     });
 }
@@ -172,11 +205,12 @@ TEST(SentenceExtraction, ContinuationAfterAQuotation)
     // A sentence ends with a quotation mark only when no rule cuts within 1000 characters.
     const std::u16string quoted = repeat(u"a", 999) + u"\"";
     checkRows({
-        {"short lower-case clause joins", quoted + u" diris li.\r\nFino",
-         {quoted + u" diris li.", u"Fino"}},
-        {"its full stop must come before position 20", quoted + u" diris la knabo ec^.\r\nFino",
+        {"short lower-case clause joins", quoted + u" diris li.\r\nFino", {quoted + u" diris li.", u"Fino"}},
+        {"its full stop must come before position 20",
+         quoted + u" diris la knabo ec^.\r\nFino",
          {quoted, u"diris la knabo ec^.", u"Fino"}},
-        {"not when a full stop and blank follows anywhere", quoted + u" diris li.\r\nFino. Jes",
+        {"not when a full stop and blank follows anywhere",
+         quoted + u" diris li.\r\nFino. Jes",
          {quoted, u"diris li.", u"Fino.", u"Jes"}},
         {"not before a capital", quoted + u" Diris li.\r\nFino", {quoted, u"Diris li.", u"Fino"}},
     });
@@ -187,15 +221,21 @@ TEST(SentenceExtraction, OverlongStretches)
     const std::u16string words = repeat(u"abcd ", 140);  // blanks at every fifth position
     const std::u16string longWord = repeat(u"x", 1200);
     checkRows({
-        {"cut before the second blank counted down from 600", words,
+        {"cut before the second blank counted down from 600",
+         words,
          {repeat(u"abcd ", 118) + u"abcd", repeat(u"abcd ", 20) + u"abcd"}},
         {"no blanks: cut at 1000", longWord, {repeat(u"x", 1000), repeat(u"x", 200)}},
-        {"one blank in the window is not enough", repeat(u"x", 550) + u" " + repeat(u"x", 600),
+        {"one blank in the window is not enough",
+         repeat(u"x", 550) + u" " + repeat(u"x", 600),
          {repeat(u"x", 550) + u" " + repeat(u"x", 449), repeat(u"x", 151)}},
-        {"ideographic full stop wherever it stands", repeat(u"x", 1500) + u"。y",
+        {"ideographic full stop wherever it stands",
+         repeat(u"x", 1500) + u"。y",
          {repeat(u"x", 1500) + u"。", u"y"}},
-        {"ideographic full stop cuts when no other rule does", u"短い文。次の文。", {u"短い文。", u"次の文。"}},
-        {"a rule within 502 characters wins", repeat(u"ab ", 160) + u"fino. " + repeat(u"x", 100) + u"。",
+        {"ideographic full stop cuts when no other rule does",
+         u"短い文。次の文。",
+         {u"短い文。", u"次の文。"}},
+        {"a rule within 502 characters wins",
+         repeat(u"ab ", 160) + u"fino. " + repeat(u"x", 100) + u"。",
          {repeat(u"ab ", 160) + u"fino.", repeat(u"x", 100) + u"。"}},
     });
 }
@@ -203,7 +243,9 @@ TEST(SentenceExtraction, OverlongStretches)
 TEST(SentenceExtraction, RunStartPreparation)
 {
     checkRows({
-        {"full-width blank, full stop and comma", u"Unu\u3000du，tri．\u3000Kvar．", {u"Unu du,tri.", u"Kvar."}},
+        {"full-width blank, full stop and comma",
+         u"Unu\u3000du，tri．\u3000Kvar．",
+         {u"Unu du,tri.", u"Kvar."}},
         {"x-notation normalised in every sentence", u"Sxi mangxas. Ux, ne!", {u"S^i mang^as.", u"U^, ne!"}},
         {"upper-case X is not the x-notation", u"CX kaj SX.", {u"CX kaj SX."}},
     });
@@ -305,7 +347,8 @@ private:
         if (cr >= 1 && cr <= 19 && isCapital(nonBlankAfter(cr))) {
             lower(cr);
         }
-        for (std::u16string_view p : {u"\r\r", u"\r   ", u": ", u":\r", u"! ", u"!\r", u"? ", u"?\r", u".\r"}) {
+        for (std::u16string_view p :
+             {u"\r\r", u"\r   ", u": ", u":\r", u"! ", u"!\r", u"? ", u"?\r", u".\r"}) {
             lower(inStr(1, p));
         }
         const std::size_t stop = inStr(1, u". ");
@@ -369,9 +412,10 @@ private:
 TEST(SentenceExtraction, CutsLikeThePlainRules)
 {
     const std::u16string_view pieces[] = {
-        u"a", u"bcd", u"Efg", u"ekz", u"Ekz", u"p", u"t.e", u"s-ro", u"cx", u"12", u"0", u"IV",
-        u" ", u" ", u" ", u"  ", u"   ", u"\r\n", u"\n", u"\r\n\r\n", u"\t",
-        u". ", u".", u": ", u":", u"! ", u"?", u"\"", u"\" ", u")", u"(", u"。", u"，", u"．", u"\u3000", u"\u201D",
+        u"a",  u"bcd",      u"Efg", u"ekz", u"Ekz", u"p",  u"t.e", u"s-ro",   u"cx",
+        u"12", u"0",        u"IV",  u" ",   u" ",   u" ",  u"  ",  u"   ",    u"\r\n",
+        u"\n", u"\r\n\r\n", u"\t",  u". ",  u".",   u": ", u":",   u"! ",     u"?",
+        u"\"", u"\" ",      u")",   u"(",   u"。",  u"，", u"．",  u"\u3000", u"\u201D",
     };
     std::mt19937 random(20261213);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);

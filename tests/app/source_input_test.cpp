@@ -24,42 +24,67 @@ void checkDecoding(std::u16string (*decode)(std::string_view), const std::vector
 
 TEST(SourceInput, Utf8ByTable)
 {
-    checkDecoding(decodeUtf8ByTable, {
-        {"ASCII with line ends", "Saluton!\r\n~", u"Saluton!\r\n~"},
-        {"small supersigned letters", "\xC4\x89\xC4\x9D\xC4\xA5\xC4\xB5\xC5\x9D\xC5\xAD", u"c^g^h^j^s^u^"},
-        {"capital supersigned letters", "\xC4\x88\xC4\x9C\xC4\xA4\xC4\xB4\xC5\x9C\xC5\xAC", u"C^G^H^J^S^U^"},
-        {"no-break space and guillemets", "a\xC2\xA0\xC2\xAB" "b\xC2\xBB", u"a ?b?"},
-        {"code page 932 punctuation pairs", "\x81\x40\x81\x66\x81\x67\x81\x68\x81\x69\x81\x6A", u" '\"\"()"},
-        {"byte order mark gives nothing", "\xEF\xBB\xBFok", u"ok"},
-        {"curly quotes and full-width tilde", "\xE2\x80\x9Cx\xE2\x80\x9D\xEF\xBD\x9E", u"\"x\"~"},
-        {"NUL gives nothing", std::string("a\0b", 3), u"ab"},
-        {"DEL is above 7E", "\x7F" "abc", u"_c"},
-        // An accented letter outside the table takes the byte after it along.
-        {"unknown two-byte letter swallows one more byte", "caf\xC3\xA9x!", u"caf_!"},
-        {"four-byte character", "\xF0\x9F\x98\x80" "abc", u"__c"},
-        {"other three-byte character", "\xE2\x82\xAC" "5", u"_5"},
-        {"lead byte at the end", "ab\xC4", u"ab_"},
-        {"truncated three-byte sequence", "ab\xE2\x80", u"ab_"},
-        {"continuation bytes alone", "\x80\x80\x80\x80", u"__"},
-    });
+    checkDecoding(
+        decodeUtf8ByTable,
+        {
+            {"ASCII with line ends", "Saluton!\r\n~", u"Saluton!\r\n~"},
+            {"small supersigned letters",
+             "\xC4\x89\xC4\x9D\xC4\xA5\xC4\xB5\xC5\x9D\xC5\xAD",
+             u"c^g^h^j^s^u^"},
+            {"capital supersigned letters",
+             "\xC4\x88\xC4\x9C\xC4\xA4\xC4\xB4\xC5\x9C\xC5\xAC",
+             u"C^G^H^J^S^U^"},
+            {"no-break space and guillemets",
+             "a\xC2\xA0\xC2\xAB"
+             "b\xC2\xBB",
+             u"a ?b?"},
+            {"code page 932 punctuation pairs",
+             "\x81\x40\x81\x66\x81\x67\x81\x68\x81\x69\x81\x6A",
+             u" '\"\"()"},
+            {"byte order mark gives nothing", "\xEF\xBB\xBFok", u"ok"},
+            {"curly quotes and full-width tilde", "\xE2\x80\x9Cx\xE2\x80\x9D\xEF\xBD\x9E", u"\"x\"~"},
+            {"NUL gives nothing", std::string("a\0b", 3), u"ab"},
+            {"DEL is above 7E",
+             "\x7F"
+             "abc",
+             u"_c"},
+            // An accented letter outside the table takes the byte after it along.
+            {"unknown two-byte letter swallows one more byte", "caf\xC3\xA9x!", u"caf_!"},
+            {"four-byte character",
+             "\xF0\x9F\x98\x80"
+             "abc",
+             u"__c"},
+            {"other three-byte character",
+             "\xE2\x82\xAC"
+             "5",
+             u"_5"},
+            {"lead byte at the end", "ab\xC4", u"ab_"},
+            {"truncated three-byte sequence", "ab\xE2\x80", u"ab_"},
+            {"continuation bytes alone", "\x80\x80\x80\x80", u"__"},
+        });
 }
 
 TEST(SourceInput, Cp932Lines)
 {
-    checkDecoding(decodeCp932Lines, {
-        {"every line gets CR LF", "abc\r\ndef", u"abc\r\ndef\r\n"},
-        {"a final line end adds no empty line", "abc\r\n", u"abc\r\n"},
-        {"empty lines are kept", "a\r\n\r\nb", u"a\r\n\r\nb\r\n"},
-        {"CR alone and LF alone end lines too", "a\rb\nc", u"a\r\nb\r\nc\r\n"},
-        {"kana and kanji", "\xB1\xB2 \x8E\xAB\x8F\x91", u"ｱｲ 辞書\r\n"},
-        {"invalid bytes become replacement characters", "a\x80" "b\xFF", u"a\uFFFDb\uFFFD\r\n"},
-        {"lead byte before a line end", "a\x82\r\nb", u"a\uFFFD\r\nb\r\n"},
-        {"NUL bytes are dropped", std::string("a\0b", 3), u"ab\r\n"},
-        {"empty file", "", u""},
-        // Each such line grows by one unit, yet no line is lost.
-        {"lines of a lone CR are all kept", std::string(10, '\r'),
-         u"\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"},
-    });
+    checkDecoding(decodeCp932Lines,
+                  {
+                      {"every line gets CR LF", "abc\r\ndef", u"abc\r\ndef\r\n"},
+                      {"a final line end adds no empty line", "abc\r\n", u"abc\r\n"},
+                      {"empty lines are kept", "a\r\n\r\nb", u"a\r\n\r\nb\r\n"},
+                      {"CR alone and LF alone end lines too", "a\rb\nc", u"a\r\nb\r\nc\r\n"},
+                      {"kana and kanji", "\xB1\xB2 \x8E\xAB\x8F\x91", u"ｱｲ 辞書\r\n"},
+                      {"invalid bytes become replacement characters",
+                       "a\x80"
+                       "b\xFF",
+                       u"a\uFFFDb\uFFFD\r\n"},
+                      {"lead byte before a line end", "a\x82\r\nb", u"a\uFFFD\r\nb\r\n"},
+                      {"NUL bytes are dropped", std::string("a\0b", 3), u"ab\r\n"},
+                      {"empty file", "", u""},
+                      // Each such line grows by one unit, yet no line is lost.
+                      {"lines of a lone CR are all kept",
+                       std::string(10, '\r'),
+                       u"\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"},
+                  });
 }
 
 TEST(SourceInput, ByteOrderMarkNearTheStart)
@@ -85,12 +110,14 @@ TEST(SourceInput, ByteOrderMarkNearTheStart)
 
 TEST(SourceInput, MenuItemAndByteOrderMarkChooseTheDecoder)
 {
-    const std::string utf8 = "La \xC4\x89" "evalo kuras rapide.\r\n";
+    const std::string utf8 = "La \xC4\x89"
+                             "evalo kuras rapide.\r\n";
     // Without a byte order mark the plain item reads code page 932: the letter comes out garbled.
     const std::u16string plain = decodeSourceFile(utf8, SourceMenuItem::Plain);
     EXPECT_EQ(plain.find(u"c^"), std::u16string::npos);
     EXPECT_EQ(decodeSourceFile(utf8, SourceMenuItem::Utf8), u"La c^evalo kuras rapide.\r\n");
-    EXPECT_EQ(decodeSourceFile("\xEF\xBB\xBF" + utf8, SourceMenuItem::Plain), u"La c^evalo kuras rapide.\r\n");
+    EXPECT_EQ(decodeSourceFile("\xEF\xBB\xBF" + utf8, SourceMenuItem::Plain),
+              u"La c^evalo kuras rapide.\r\n");
 }
 
 TEST(SourceInput, LongFilesAreCut)
@@ -104,7 +131,9 @@ TEST(SourceInput, LongFilesAreCut)
     const Row rows[] = {
         {"40000 bytes are kept", 40000, SourceMenuItem::Utf8, std::u16string(40000, u'a')},
         {"40001 bytes keep 32000", 40001, SourceMenuItem::Utf8, std::u16string(32000, u'a') + u" ...... "},
-        {"plain reading of 50000", 50000, SourceMenuItem::Plain,
+        {"plain reading of 50000",
+         50000,
+         SourceMenuItem::Plain,
          std::u16string(32000, u'a') + u"\r\n ...... "},
     };
     for (const Row& row : rows) {

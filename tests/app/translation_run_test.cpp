@@ -15,7 +15,10 @@ namespace {
 
 class RecordingHooks : public BilingualHooks {
 public:
-    void createBilingualFile(std::u16string_view title) override { calls.push_back("create " + utf16ToUtf8(title)); }
+    void createBilingualFile(std::u16string_view title) override
+    {
+        calls.push_back("create " + utf16ToUtf8(title));
+    }
     void closeBilingualFile() override { calls.push_back("close"); }
     void showBilingualViewer() override { calls.push_back("viewer"); }
     std::vector<std::string> calls;
@@ -178,7 +181,10 @@ TEST_F(TranslationRunTest, OpenSourceFile)
 {
     test::TempDir dir;
     const std::filesystem::path path = dir / "teksto.txt";
-    test::writeFileBytes(path, "\xEF\xBB\xBF" "Bonan tagon, \xC4\x89" "iuj! Kaj adia\xC5\xAD.\r\n");
+    test::writeFileBytes(path,
+                         "\xEF\xBB\xBF"
+                         "Bonan tagon, \xC4\x89"
+                         "iuj! Kaj adia\xC5\xAD.\r\n");
     test::RecordingReporter reporter;
     run.clear();
     ASSERT_TRUE(run.openSourceFile(path, SourceMenuItem::Plain, reporter));

@@ -98,9 +98,10 @@ TEST(DictionaryCommands, RegisterUpdatesInPlaceAndAppendsHistory)
     const std::string his = readFileBytes(history);
     ASSERT_GT(his.size(), 10u);
     const std::string date = his.substr(0, 10);
-    EXPECT_EQ(his, toCp932(fromCp932(date) + u"(ADD)lupo//狼12\r\nオオカミ12\r\n" + fromCp932(date) +
-                           u"(OLD)hundo//狗12\r\n" + fromCp932(date) + u"(NEW)hundo//いぬ12\r\n" +
-                           fromCp932(date) + u"(DEL)kato//ねこ12\r\n猫12\r\n"));
+    EXPECT_EQ(his,
+              toCp932(fromCp932(date) + u"(ADD)lupo//狼12\r\nオオカミ12\r\n" + fromCp932(date) +
+                      u"(OLD)hundo//狗12\r\n" + fromCp932(date) + u"(NEW)hundo//いぬ12\r\n" +
+                      fromCp932(date) + u"(DEL)kato//ねこ12\r\n猫12\r\n"));
 
     // Without --history the record goes to espalvino.his beside the dictionary.
     r = runCli({"register", "--dict", b.dic, "abc"}, "あ10\nえー10\n");
@@ -154,5 +155,5 @@ TEST(DictionaryCommands, FailuresExitOneWithTheMessageAndNoOutput)
     }
 }
 
-} // namespace
-} // namespace esp::test
+}  // namespace
+}  // namespace esp::test

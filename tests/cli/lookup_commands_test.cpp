@@ -64,5 +64,5 @@ TEST(KeyCommands, EncodeAndDecode)
     }
 }
 
-} // namespace
-} // namespace esp::test
+}  // namespace
+}  // namespace esp::test

@@ -11,20 +11,22 @@ namespace {
 TEST(CliSentences, FromFileAndFromStdin)
 {
     TempDir dir;
-    const std::string text =
-        "\xEF\xBB\xBF" "Titolo\r\n"
-        "La \xC4\x89" "evalo kuras. Cxu vi vidas \xC4\x9Din? Jes, ekz. tie.\r\n"
-        "\xE2\x80\x9C" "Venu\xE2\x80\x9D Petro diris.\n"
-        "1. Unua punkto de la listo. \xC5\xAC" "nu, du.\n";
-    const std::string expected =
-        "Titolo\n"
-        "La c^evalo kuras.\n"
-        "C^u vi vidas g^in?\n"
-        "Jes, ekz. tie.\n"
-        "\"Venu\"\n"
-        "Petro diris.\n"
-        "1. Unua punkto de la listo.\n"
-        "U^nu, du.\n";
+    const std::string text = "\xEF\xBB\xBF"
+                             "Titolo\r\n"
+                             "La \xC4\x89"
+                             "evalo kuras. Cxu vi vidas \xC4\x9Din? Jes, ekz. tie.\r\n"
+                             "\xE2\x80\x9C"
+                             "Venu\xE2\x80\x9D Petro diris.\n"
+                             "1. Unua punkto de la listo. \xC5\xAC"
+                             "nu, du.\n";
+    const std::string expected = "Titolo\n"
+                                 "La c^evalo kuras.\n"
+                                 "C^u vi vidas g^in?\n"
+                                 "Jes, ekz. tie.\n"
+                                 "\"Venu\"\n"
+                                 "Petro diris.\n"
+                                 "1. Unua punkto de la listo.\n"
+                                 "U^nu, du.\n";
     writeFileBytes(dir / "teksto.txt", text);
 
     const CliResult fromFile = runCli({"sentences", (dir / "teksto.txt").string()});
@@ -59,9 +61,13 @@ TEST(CliSentences, BadInputStillGivesSentences)
     const Row rows[] = {
         {"empty input", "", ""},
         {"blanks only", "   \n  ", ""},
-        {"invalid and truncated UTF-8", "Bona\xFF tago. Fino\xC4", "Bona\xEF\xBF\xBD tago.\nFino\xEF\xBF\xBD\n"},
+        {"invalid and truncated UTF-8",
+         "Bona\xFF tago. Fino\xC4",
+         "Bona\xEF\xBF\xBD tago.\nFino\xEF\xBF\xBD\n"},
         {"NUL bytes", std::string("Unu\0. Du.", 9), "Unu.\nDu.\n"},
-        {"code page 932 bytes", "\x8E\xAB\x8F\x91. ok", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.\nok\n"},
+        {"code page 932 bytes",
+         "\x8E\xAB\x8F\x91. ok",
+         "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.\nok\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

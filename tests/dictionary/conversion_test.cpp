@@ -64,7 +64,7 @@ std::vector<std::u16string> generatedLines(int headwords)
 TEST(Conversion, RandomOrderAndSortedGiveIdenticalDictionaries)
 {
     TempDir dir;
-    std::vector<std::u16string> lines = generatedLines(1500); // several sort buffers
+    std::vector<std::u16string> lines = generatedLines(1500);  // several sort buffers
     std::vector<std::u16string> sorted = lines;
     std::sort(sorted.begin(), sorted.end());
     std::mt19937 random(12345);
@@ -131,11 +131,12 @@ TEST(Conversion, TextToDictionaryToTextToDictionaryIsStable)
 TEST(Conversion, ReadingsOfOneHeadwordJoinWhileTheEntryStaysBelow252Bytes)
 {
     TempDir dir;
-    writeTextForm(dir / "five.text", {u"kato\t猫e12", u"kato\t猫a12", u"hundo\t犬12", u"kato\t猫c12",
-                                      u"kato\t猫b12", u"kato\t猫d12"});
+    writeTextForm(
+        dir / "five.text",
+        {u"kato\t猫e12", u"kato\t猫a12", u"hundo\t犬12", u"kato\t猫c12", u"kato\t猫b12", u"kato\t猫d12"});
     Converter c;
     ASSERT_EQ(c.toDictionary(dir / "five.text", dir / "five.dic").outcome, Outcome::Done);
-    const int block = headerOf(dir / "five.dic")[37]; // "k"
+    const int block = headerOf(dir / "five.dic")[37];  // "k"
     EXPECT_EQ(blockTextOf(dir / "five.dic", block), toCp932(u"kato\t猫a12\t猫b12\t猫c12\t猫d12\t猫e12\r"));
 
     // "k\t" and readings of 49 bytes: four join (2 + 4 * 50 - 1 = 201 bytes), the fifth would
@@ -167,23 +168,35 @@ TEST(Conversion, LineChecksStopTheConversionAndLeaveTheDictionary)
         Message id;
         std::u16string message;
     };
-    const std::u16string tooLong = u"a\t" + std::u16string(126, u'字'); // 2 + 252 bytes and a CR
+    const std::u16string tooLong = u"a\t" + std::u16string(126, u'字');  // 2 + 252 bytes and a CR
     const Row rows[] = {
-        {"no separator", textForm({u"abc\tx10", u"abc"}), Message::NoSeparator,
+        {"no separator",
+         textForm({u"abc\tx10", u"abc"}),
+         Message::NoSeparator,
          u"区切りコードなし 2件目 abc"},
-        {"empty line", textForm({u"abc\tx10", u"", u"b\ty10"}), Message::NoSeparator,
+        {"empty line",
+         textForm({u"abc\tx10", u"", u"b\ty10"}),
+         Message::NoSeparator,
          u"区切りコードなし 2件目 "},
         {"colon only first", textForm({u":abc"}), Message::NoSeparator, u"区切りコードなし 1件目 :abc"},
         {"separator first", textForm({u"\tabc"}), Message::NoHeadword, u"見出し語がありません 1件目 \tabc"},
         {"blank key", textForm({u"   \tabc"}), Message::NoHeadword, u"見出し語がありません 1件目    \tabc"},
         {"two tabs", textForm({u"a\tb\tc"}), Message::TooManyTabs, u"TABコードが多すぎます 1件目 a\tb\tc"},
-        {"full-width key", textForm({u"ok\tx10", u"ＡＢ\tx10"}), Message::HeadwordNotHalfWidth,
+        {"full-width key",
+         textForm({u"ok\tx10", u"ＡＢ\tx10"}),
+         Message::HeadwordNotHalfWidth,
          u"見出し語が半角ではありません 2件目 ＡＢ\tx10"},
-        {"quote counts as removed", textForm({u"\"\"\tabc"}), Message::NoHeadword,
+        {"quote counts as removed",
+         textForm({u"\"\"\tabc"}),
+         Message::NoHeadword,
          u"見出し語がありません 1件目 \"\"\tabc"},
-        {"too long for a block", textForm({tooLong}), Message::EntryTooLongForBlock,
+        {"too long for a block",
+         textForm({tooLong}),
+         Message::EntryTooLongForBlock,
          u"辞書の１ブロックに入りきらない行です 1件目 " + tooLong},
-        {"broken byte", std::string("ok\tx10\r\nbad\t\x81\x20z\r\n"), Message::UnreadableCharacter,
+        {"broken byte",
+         std::string("ok\tx10\r\nbad\t\x81\x20z\r\n"),
+         Message::UnreadableCharacter,
          u"読めない文字があります 2件目 bad\t\uFFFD z"},
     };
     for (const Row& row : rows) {
@@ -225,7 +238,7 @@ TEST(Conversion, LinesEndInCrLfCrOrLfAndTheLastMayHaveNoEnd)
     writeFileBytes(dir / "ends.text", toCp932(u"a\t1\r\nb\t2\nc\t3\rd\t4\r\n\r\ne\t5"));
     Converter c;
     EXPECT_EQ(c.toDictionary(dir / "ends.text", dir / "ends.dic").outcome, Outcome::Failed);
-    EXPECT_EQ(c.reporter.entries.at(0).text, u"区切りコードなし 5件目 "); // the empty line
+    EXPECT_EQ(c.reporter.entries.at(0).text, u"区切りコードなし 5件目 ");  // the empty line
 
     writeFileBytes(dir / "ends.text", toCp932(u"a\t1\r\nb\t2\nc\t3\rd\t4\r\ne\t5"));
     Converter d;
@@ -375,7 +388,7 @@ TEST(Conversion, DictionaryToTextFailuresKeepTheOldText)
     {
         BlockFile file;
         ASSERT_TRUE(file.open(dir / "broken.dic", BlockFile::Mode::ReadWrite));
-        Record record = readRecordOf(dir / "broken.dic", 28); // block 27, range "a"
+        Record record = readRecordOf(dir / "broken.dic", 28);  // block 27, range "a"
         const std::string text = "nokey\r";
         std::copy(text.begin(), text.end(), record.begin());
         ASSERT_TRUE(file.writeRecord(28, record));
@@ -394,7 +407,7 @@ TEST(Conversion, DictionaryToTextFailuresKeepTheOldText)
         ASSERT_EQ(c.toDictionary(dir / "good.text", dir / "loop.dic").outcome, Outcome::Done);
         BlockFile file;
         ASSERT_TRUE(file.open(dir / "loop.dic", BlockFile::Mode::ReadWrite));
-        Record record = readRecordOf(dir / "loop.dic", 36); // block 35, an empty one after "hundo"
+        Record record = readRecordOf(dir / "loop.dic", 36);  // block 35, an empty one after "hundo"
         setBlockLink(record, 30);
         ASSERT_TRUE(file.writeRecord(36, record));
     }
@@ -424,5 +437,5 @@ TEST(Conversion, SortBufferKeysCodeEachCharacterInThreeDigits)
     EXPECT_EQ(keyFromSortBufferKey(u"068063074"), u"c^i");
 }
 
-} // namespace
-} // namespace esp::test
+}  // namespace
+}  // namespace esp::test

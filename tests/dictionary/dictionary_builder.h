@@ -16,7 +16,7 @@
 namespace esp::test {
 
 class DictionaryBuilder {
-  public:
+public:
     // Lays out entries (key, TAB, fields) as a fresh file: sorted by key and TAB (entries with
     // the same key keep their order), blocks filled up to `fill` bytes, one empty block for each
     // letter range without words, the end block and the header.
@@ -134,9 +134,9 @@ class DictionaryBuilder {
         out.write(all.data(), static_cast<std::streamsize>(std::min(cutTo, all.size())));
     }
 
-  private:
+private:
     HeaderCells cells_{};
     std::vector<Record> blocks_;
 };
 
-} // namespace esp::test
+}  // namespace esp::test

@@ -61,7 +61,7 @@ inline std::string blockTextOf(const std::filesystem::path& path, int block)
 // Every entry of the chain, in chain order, as the reader delivers it with the "*" search.
 struct ChainWalk {
     std::vector<std::u16string> keys;
-    std::map<std::u16string, std::vector<std::u16string>> fields; // key -> fields in order
+    std::map<std::u16string, std::vector<std::u16string>> fields;  // key -> fields in order
     int endCode = 0;
 };
 
@@ -114,7 +114,7 @@ inline std::vector<std::u16string> lookUpFields(Reporter& reporter, const std::f
 // Limits the size of files this process may write, so that a write past `bytes` fails with
 // EFBIG; the limit is lifted again when the guard ends.
 class FileSizeLimit {
-  public:
+public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         getrlimit(RLIMIT_FSIZE, &saved_);
@@ -131,9 +131,9 @@ class FileSizeLimit {
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-  private:
+private:
     rlimit saved_{};
     void (*previousHandler_)(int) = SIG_DFL;
 };
 
-} // namespace esp::test
+}  // namespace esp::test

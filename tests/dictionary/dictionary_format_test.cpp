@@ -13,11 +13,11 @@ TEST(DictionaryFormat, HeaderCellsAreLittleEndianPairsNumberedFromOne)
     cells[1] = 1;
     cells[60] = kCheckValue;
     cells[59] = 1;
-    cells[128] = -2; // cells are signed
+    cells[128] = -2;  // cells are signed
     const Record record = recordFromHeader(cells);
     EXPECT_EQ(record[0], 1);
     EXPECT_EQ(record[1], 0);
-    EXPECT_EQ(record[118], 0x0F); // 9999 = 0x270F in bytes 118-119
+    EXPECT_EQ(record[118], 0x0F);  // 9999 = 0x270F in bytes 118-119
     EXPECT_EQ(record[119], 0x27);
     EXPECT_EQ(record[116], 1);
     EXPECT_EQ(record[254], 0xFE);
@@ -44,9 +44,22 @@ TEST(DictionaryFormat, LetterRangeFollowsTheFirstCharacter)
         std::u16string_view key;
         int range;
     } rows[] = {
-        {u"", 1},   {u" x", 1}, {u"0", 1},      {u"A", 1},       {u"B", 2},    {u"Zamenhof", 26},
-        {u"[", 27}, {u"`", 27}, {u"amiko", 27}, {u"bona", 28},   {u"c^u", 29}, {u"kato", 37},
-        {u"z", 52}, {u"{", 52}, {u"~", 52},     {u"\u732B", 52},
+        {u"", 1},
+        {u" x", 1},
+        {u"0", 1},
+        {u"A", 1},
+        {u"B", 2},
+        {u"Zamenhof", 26},
+        {u"[", 27},
+        {u"`", 27},
+        {u"amiko", 27},
+        {u"bona", 28},
+        {u"c^u", 29},
+        {u"kato", 37},
+        {u"z", 52},
+        {u"{", 52},
+        {u"~", 52},
+        {u"\u732B", 52},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(utf16ToUtf8(row.key));
@@ -108,13 +121,27 @@ TEST(DictionaryFormat, DecodingRules)
 
 TEST(DictionaryFormat, PlainKeysSurviveCodingAndDecoding)
 {
-    for (const std::u16string_view plain :
-         {u"Parolado", u"c^evalo", u"C^u", u"a.b", u"A-b", u"a.-B", u"l'o", u"a b", u"a_b", u"kun\t",
-          u"Zamenhof", u"au~to", u"S^i estas", u"Nov-Jorko", u"ab.", u"123", u"X"}) {
+    for (const std::u16string_view plain : {u"Parolado",
+                                            u"c^evalo",
+                                            u"C^u",
+                                            u"a.b",
+                                            u"A-b",
+                                            u"a.-B",
+                                            u"l'o",
+                                            u"a b",
+                                            u"a_b",
+                                            u"kun\t",
+                                            u"Zamenhof",
+                                            u"au~to",
+                                            u"S^i estas",
+                                            u"Nov-Jorko",
+                                            u"ab.",
+                                            u"123",
+                                            u"X"}) {
         SCOPED_TRACE(utf16ToUtf8(plain));
         EXPECT_EQ(decodeKey(encodeKey(plain)), plain);
     }
 }
 
-} // namespace
-} // namespace esp
+}  // namespace
+}  // namespace esp

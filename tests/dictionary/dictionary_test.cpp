@@ -34,14 +34,22 @@ std::u16string numbered(std::u16string_view prefix, int i)
 std::vector<std::u16string> sampleEntries()
 {
     return {
-        u"Adamo\tアダム19",    u"amiko\t友人11",
-        u"amiko\t友達10",      u"amikumi\t親しくするS30",
-        u"amikino\t女友達11",  u"bona\tよい50",
-        u"c^evalo\tうま12",    u"cefo\t長10",
-        u"domo\t家10\t住宅10", u"hundo\t犬12",
-        u"katido\t子猫12",     u"kato\t猫12",
-        u"kuri\t走r30",        u"la\tその80",
-        u"ne\t=x+y\tいいえ90", u"p" + repeated(u'a', 49) + u"\t長い10",
+        u"Adamo\tアダム19",
+        u"amiko\t友人11",
+        u"amiko\t友達10",
+        u"amikumi\t親しくするS30",
+        u"amikino\t女友達11",
+        u"bona\tよい50",
+        u"c^evalo\tうま12",
+        u"cefo\t長10",
+        u"domo\t家10\t住宅10",
+        u"hundo\t犬12",
+        u"katido\t子猫12",
+        u"kato\t猫12",
+        u"kuri\t走r30",
+        u"la\tその80",
+        u"ne\t=x+y\tいいえ90",
+        u"p" + repeated(u'a', 49) + u"\t長い10",
         u"vidi\t見x30",
     };
 }
@@ -65,7 +73,7 @@ struct Fetched {
 };
 
 class DictionarySearch : public ::testing::Test {
-  protected:
+protected:
     void open(const DictionaryBuilder& builder, std::size_t cutTo = std::string::npos)
     {
         builder.write(dir / "espalvino.dic", cutTo);
@@ -389,10 +397,18 @@ TEST_F(DictionarySearch, MatchesPatternTestsOneEntryAgainstTheCurrentSearch)
         std::u16string entry;
         bool isMatch;
     } rows[] = {
-        {u"kato", u"kato\t猫12", true},  {u"kato", u"katoj\t猫12", false}, {u"kat*", u"katido\t子猫12", true},
-        {u"ko*99", u"ko199\tx10", true}, {u"ko*99", u"ko198\tx10", false}, {u"*ido", u"katido\t子猫12", true},
-        {u"*ido", u"idoj\tx10", false},  {u"*ato*", u"katoj\tx10", true},  {u"=猫", u"kato\t猫12", true},
-        {u"=猫", u"hundo\t犬12", false}, {u"ko5**", u"ko500\tx10", true},  {u"ko5**", u"ko499\tx10", false},
+        {u"kato", u"kato\t猫12", true},
+        {u"kato", u"katoj\t猫12", false},
+        {u"kat*", u"katido\t子猫12", true},
+        {u"ko*99", u"ko199\tx10", true},
+        {u"ko*99", u"ko198\tx10", false},
+        {u"*ido", u"katido\t子猫12", true},
+        {u"*ido", u"idoj\tx10", false},
+        {u"*ato*", u"katoj\tx10", true},
+        {u"=猫", u"kato\t猫12", true},
+        {u"=猫", u"hundo\t犬12", false},
+        {u"ko5**", u"ko500\tx10", true},
+        {u"ko5**", u"ko499\tx10", false},
         {u"*", u"anything\tx10", true},
     };
     for (const auto& row : rows) {
@@ -427,10 +443,16 @@ TEST_F(DictionarySearch, WordClassOfTakesTheFirstPlainReading)
         int wordClass;
         std::u16string gloss;
     } rows[] = {
-        {u"hundo", -1, u"hundo"}, // "犬12" is too short to be a reading
-        {u"kuri", 30, u"走r"},    {u"la", 80, u"その"},      {u"ne", 90, u"いいえ"},
-        {u"abc", 30, u"ほげ"},    {u"xyz", 39, u"なにかな"}, {u"ekz", 10, u"例えば"},
-        {u"amiko", 11, u"友人"},  {u"c^evalo", 12, u"うま"}, {u"nenio", -1, u"nenio"},
+        {u"hundo", -1, u"hundo"},  // "犬12" is too short to be a reading
+        {u"kuri", 30, u"走r"},
+        {u"la", 80, u"その"},
+        {u"ne", 90, u"いいえ"},
+        {u"abc", 30, u"ほげ"},
+        {u"xyz", 39, u"なにかな"},
+        {u"ekz", 10, u"例えば"},
+        {u"amiko", 11, u"友人"},
+        {u"c^evalo", 12, u"うま"},
+        {u"nenio", -1, u"nenio"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(utf16ToUtf8(row.word));
@@ -527,7 +549,7 @@ TEST_F(DictionarySearch, OpeningReportsMissingFilesAndInvalidHeaders)
     decreasing.cell(30) = static_cast<std::int16_t>(decreasing.cell(29) - 1);
     DictionaryBuilder noCheck = sound;
     noCheck.cell(60) = 9998;
-    DictionaryBuilder cellOneHigh = sound; // cell 1 is not compared
+    DictionaryBuilder cellOneHigh = sound;  // cell 1 is not compared
     cellOneHigh.cell(1) = 500;
     const struct {
         const char* name;
@@ -663,9 +685,10 @@ TEST_F(DictionarySearch, KeysBeyondAsciiAreMatchedWholeCharacterByCharacter)
     DictionaryBuilder b = DictionaryBuilder::fresh(sampleEntries());
     // "ソ" is 0x83 0x5C: its second byte is a backslash.
     const int kato = b.blockHolding("kato\t");
-    b.setText(kato, b.text(kato).substr(0, b.text(kato).find('\0')) + "\x83\x5C"
-                                                                      "bc\t\x83\x5C"
-                                                                      "10\r");
+    b.setText(kato,
+              b.text(kato).substr(0, b.text(kato).find('\0')) + "\x83\x5C"
+                                                                "bc\t\x83\x5C"
+                                                                "10\r");
     open(b);
     EXPECT_TRUE(search(u"*\\bc").entries.empty());
     EXPECT_TRUE(search(u"=\\10").entries.empty());
@@ -714,5 +737,5 @@ TEST_F(DictionarySearch, ReopeningSeesBlocksAddedToTheFile)
     EXPECT_EQ(dictionary().slot(0)->allocationMark, added);
 }
 
-} // namespace
-} // namespace esp::test
+}  // namespace
+}  // namespace esp::test

@@ -31,7 +31,7 @@ TEST(DictionaryWriter, EmptyDictionaryHasOneEmptyBlockPerRangeThenTheEndBlock)
     writeDictionary(path, {});
 
     const std::string bytes = readFileBytes(path);
-    ASSERT_EQ(bytes.size(), 54u * kRecordSize); // header, 52 empty blocks, end block
+    ASSERT_EQ(bytes.size(), 54u * kRecordSize);  // header, 52 empty blocks, end block
     const HeaderCells h = headerOf(path);
     for (int r = 1; r <= 52; ++r) {
         EXPECT_EQ(h[r], r) << "range " << r;
@@ -87,8 +87,8 @@ TEST(DictionaryWriter, BlockTakesEntriesUpTo251BytesWithTheirCRs)
 {
     struct Row {
         const char* name;
-        int firstBytes;  // the first entry with its CR
-        int secondBytes; // the second entry with its CR
+        int firstBytes;   // the first entry with its CR
+        int secondBytes;  // the second entry with its CR
         bool sameBlock;
     };
     const Row rows[] = {
@@ -107,7 +107,7 @@ TEST(DictionaryWriter, BlockTakesEntriesUpTo251BytesWithTheirCRs)
             u"wb\t" + std::u16string(static_cast<std::size_t>(row.secondBytes - 4), u'y');
         writeDictionary(path, {first, second});
         const HeaderCells h = headerOf(path);
-        const int block = h[49]; // "w"
+        const int block = h[49];  // "w"
         if (row.sameBlock) {
             EXPECT_EQ(blockTextOf(path, block), toCp932(first + u"\r" + second + u"\r"));
             EXPECT_EQ(h[50], block + 1);
@@ -196,10 +196,11 @@ TEST(DictionaryWriter, FailedWriteMakesFinishFail)
     }
     EXPECT_TRUE(writer.hasFailed());
     // One failure, one message: later blocks are not attempted.
-    EXPECT_EQ(std::count_if(reporter.entries.begin(), reporter.entries.end(),
+    EXPECT_EQ(std::count_if(reporter.entries.begin(),
+                            reporter.entries.end(),
                             [](const auto& e) { return e.id == Message::SystemError; }),
               1);
 }
 
-} // namespace
-} // namespace esp::test
+}  // namespace
+}  // namespace esp::test

@@ -31,7 +31,7 @@ Readings startingWords()
     for (int i = 0; i < 60; ++i) {
         words[u"k" + threeDigits(i)] = {u"読み" + decimal(i) + u"10"};
     }
-    words[u"k010"].push_back(u"別10"); // the conversion puts it first: readings sort by code
+    words[u"k010"].push_back(u"別10");  // the conversion puts it first: readings sort by code
     words[u"abc"] = {u"あ10"};
     words[u"hundo"] = {u"犬12"};
     words[u"mano"] = {u"手10"};
@@ -145,7 +145,7 @@ TEST(Registration, LocatingFillsTheUpdateState)
     // A headword of an empty range gets that range's empty block.
     EXPECT_EQ(f.registration.locateHeadword(u"lupo", readings), 0);
     ASSERT_EQ(f.registration.visitedBlocks().size(), 1u);
-    EXPECT_EQ(f.registration.visitedBlocks()[0].block, headerOf(f.dic)[38]); // "l"
+    EXPECT_EQ(f.registration.visitedBlocks()[0].block, headerOf(f.dic)[38]);  // "l"
     EXPECT_EQ(f.registration.entriesBefore(), "");
     EXPECT_EQ(f.registration.entriesAfter(), "");
 }
@@ -220,7 +220,7 @@ TEST(Registration, DeletingAllReadingsWritesDelWithTheOldReadings)
 
     // Emptying a whole range leaves its block in the chain, empty.
     ASSERT_EQ(f.put(u"mano", {}), 0);
-    EXPECT_EQ(blockTextOf(f.dic, headerOf(f.dic)[39]), ""); // "m"
+    EXPECT_EQ(blockTextOf(f.dic, headerOf(f.dic)[39]), "");  // "m"
     f.expectEveryHeadwordFound();
 }
 
@@ -230,9 +230,9 @@ TEST(Registration, ChangingOneReadingWritesOldThenNew)
     ASSERT_EQ(f.put(u"hundo", {u"犬12", u"いぬ12", u"ワン12"}), 0);
     ASSERT_EQ(f.put(u"hundo", {u"犬12", u"猟犬12", u"ワン12"}), 0);
     f.expectEveryHeadwordFound();
-    EXPECT_EQ(f.history(), historyRecord(u"ADD", u"hundo", u"いぬ12\r\nワン12") +
-                               historyRecord(u"OLD", u"hundo", u"いぬ12") +
-                               historyRecord(u"NEW", u"hundo", u"猟犬12"));
+    EXPECT_EQ(f.history(),
+              historyRecord(u"ADD", u"hundo", u"いぬ12\r\nワン12") +
+                  historyRecord(u"OLD", u"hundo", u"いぬ12") + historyRecord(u"NEW", u"hundo", u"猟犬12"));
 }
 
 TEST(Registration, UnchangedReadingsWriteNothing)
@@ -256,10 +256,14 @@ TEST(Registration, RefusedReadingsWriteNothing)
         Message id;
     };
     const Row rows[] = {
-        {"line longer than 250 characters with the headword", u"hundo", std::u16string(246, u'x') + u"10",
+        {"line longer than 250 characters with the headword",
+         u"hundo",
+         std::u16string(246, u'x') + u"10",
          Message::ReadingTooLong},
-        {"line that fits by characters but not by bytes", u"hundo",
-         u"犬12\r\n" + std::u16string(125, u'字') + u"10", Message::EntryTooLongForBlock},
+        {"line that fits by characters but not by bytes",
+         u"hundo",
+         u"犬12\r\n" + std::u16string(125, u'字') + u"10",
+         Message::EntryTooLongForBlock},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -311,8 +315,8 @@ TEST(Registration, BrokenChainIsReportedAndNothingIsWritten)
 {
     struct Row {
         const char* name;
-        int record; // record to patch
-        int offset; // byte offset of the 16-bit value in it
+        int record;  // record to patch
+        int offset;  // byte offset of the 16-bit value in it
         int value;
         std::u16string headword;
     };
@@ -438,7 +442,7 @@ TEST(Registration, WordClassInsertion)
         std::u16string result;
     };
     const Row rows[] = {
-        {"noun code at the cursor", u"犬\r\n猫", 1, 2, u"犬\r\n猫"}, // cursor below 2: nothing
+        {"noun code at the cursor", u"犬\r\n猫", 1, 2, u"犬\r\n猫"},  // cursor below 2: nothing
         {"noun code at the end", u"犬です", 3, 2, u"犬です12"},
         {"k-verb drops its final kana", u"書く", 2, 12, u"書k30"},
         {"suru verb drops する", u"勉強する", 4, 11, u"勉強S30"},
@@ -461,8 +465,15 @@ TEST(Registration, WordClassInsertion)
 
 TEST(Registration, UnknownWordsAreLatinWordsOfThreeToNineteenLetters)
 {
-    EXPECT_EQ(collectUnknownWords({u"犬が", u"hundo", u"kaj", u"la", u"kuriS は", u"hundo", u"ab~cd、xy",
-                                   u"abcdefghijklmnopqrst", u"abcdefghijklmnopqrs"}),
+    EXPECT_EQ(collectUnknownWords({u"犬が",
+                                   u"hundo",
+                                   u"kaj",
+                                   u"la",
+                                   u"kuriS は",
+                                   u"hundo",
+                                   u"ab~cd、xy",
+                                   u"abcdefghijklmnopqrst",
+                                   u"abcdefghijklmnopqrs"}),
               u"hundo kaj kuriS ab~cd abcdefghijklmnopqrs ");
     EXPECT_EQ(collectUnknownWords({}), u"");
 }
@@ -574,7 +585,7 @@ TEST(Registration, UnknownWordButtonOffersTheCollectedWords)
     f.registration.takeUnknownWord();
     EXPECT_EQ(f.registration.text1, u"kaj");
     f.registration.takeUnknownWord();
-    EXPECT_EQ(f.registration.text1, u"kuri"); // read as a suru verb: offered without its "S"
+    EXPECT_EQ(f.registration.text1, u"kuri");  // read as a suru verb: offered without its "S"
     f.registration.takeUnknownWord();
     EXPECT_EQ(f.registration.text1, u"");
     EXPECT_FALSE(f.registration.showsUnknownWords());
@@ -621,5 +632,5 @@ TEST(Registration, OpeningFailsWithoutDictionaryOrHistory)
     EXPECT_TRUE(f.reporter.has(Message::FileCannotOpen));
 }
 
-} // namespace
-} // namespace esp::test
+}  // namespace
+}  // namespace esp::test

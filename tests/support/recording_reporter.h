@@ -59,7 +59,7 @@ public:
     }
 
     std::vector<Entry> entries;
-    bool answer = false;                // what confirm() answers
+    bool answer = false;  // what confirm() answers
     int responsiveCalls = 0;
     std::function<void()> onResponsive;  // lets a test press "cancel" mid-loop
 };

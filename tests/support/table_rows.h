@@ -93,4 +93,4 @@ inline testing::AssertionResult sameTable(const std::string& actual, const std::
     return testing::AssertionFailure() << "\nactual:\n" << actual << "expected:\n" << expected;
 }
 
-} // namespace esp::test
+}  // namespace esp::test

@@ -38,7 +38,7 @@ TEST(PassWalker, ARuleMayMoveThePositionBack)
         visited.push_back(i);
         if (i == 2 && !movedBack) {
             movedBack = true;
-            i = 0; // the pass steps on to 1
+            i = 0;  // the pass steps on to 1
         }
     });
     EXPECT_EQ(visited, (std::vector<int>{0, 1, 2, 1, 2}));
@@ -54,5 +54,5 @@ TEST(PassWalker, BackwardPassRunsDownToSx)
     EXPECT_EQ(visited, (std::vector<int>{3, 2, 1}));
 }
 
-} // namespace
-} // namespace esp
+}  // namespace
+}  // namespace esp

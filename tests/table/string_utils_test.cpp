@@ -20,8 +20,12 @@ TEST(StringUtils, DropTail)
         std::u16string expected;
     };
     const Row rows[] = {
-        {u"犬は", 1, u"犬"},   {u"犬は", 2, u""},      {u"犬は", 3, u"犬は"},
-        {u"犬は", 0, u"犬は"}, {u"犬は", -1, u"犬は"}, {u"", 0, u""},
+        {u"犬は", 1, u"犬"},
+        {u"犬は", 2, u""},
+        {u"犬は", 3, u"犬は"},
+        {u"犬は", 0, u"犬は"},
+        {u"犬は", -1, u"犬は"},
+        {u"", 0, u""},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(u8(r.s) + " " + std::to_string(r.n));
@@ -37,10 +41,10 @@ TEST(StringUtils, WordInList)
     EXPECT_EQ(wordInList(list, u"esti"), 1);
     EXPECT_EQ(wordInList(list, u"estas"), 6);
     EXPECT_EQ(wordInList(list, u"estos"), 18);
-    EXPECT_EQ(wordInList(list, u"est"), 0);   // only whole words
-    EXPECT_EQ(wordInList(list, u"Estas"), 0); // case matters
+    EXPECT_EQ(wordInList(list, u"est"), 0);    // only whole words
+    EXPECT_EQ(wordInList(list, u"Estas"), 0);  // case matters
     EXPECT_EQ(wordInList(list, u"estas estis"), 6);
-    EXPECT_EQ(wordInList(u"esti estas", u"esti"), 0); // a list without its outer blanks
+    EXPECT_EQ(wordInList(u"esti estas", u"esti"), 0);  // a list without its outer blanks
 }
 
 TEST(StringUtils, AllDigits)
@@ -49,7 +53,7 @@ TEST(StringUtils, AllDigits)
     EXPECT_TRUE(allDigits(u"0123456789"));
     EXPECT_FALSE(allDigits(u"12a"));
     EXPECT_FALSE(allDigits(u"-1"));
-    EXPECT_FALSE(allDigits(u"１２")); // full-width digits are not digits here
+    EXPECT_FALSE(allDigits(u"１２"));  // full-width digits are not digits here
 }
 
 TEST(StringUtils, InsertAtAndRemoveAll)
@@ -58,8 +62,8 @@ TEST(StringUtils, InsertAtAndRemoveAll)
         int pos;
         std::u16string expected;
     };
-    const Row rows[] = {{1, u"X犬は"}, {2, u"犬Xは"}, {3, u"犬はX"},
-                        {9, u"犬はX"}, {0, u"X犬は"}, {-4, u"X犬は"}};
+    const Row rows[] = {
+        {1, u"X犬は"}, {2, u"犬Xは"}, {3, u"犬はX"}, {9, u"犬はX"}, {0, u"X犬は"}, {-4, u"X犬は"}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.pos);
         std::u16string s = u"犬は";
@@ -85,8 +89,15 @@ TEST(StringUtils, PadNumberAndDecimals)
         std::u16string expected;
     };
     const Row rows[] = {
-        {5, 2, u" 5"},   {5, 3, u"  5"},    {12, 2, u"12"},  {123, 2, u"23"}, {1234, 4, u"1234"},
-        {-5, 3, u" -5"}, {-123, 3, u"123"}, {0, 4, u"   0"}, {7, 0, u""},
+        {5, 2, u" 5"},
+        {5, 3, u"  5"},
+        {12, 2, u"12"},
+        {123, 2, u"23"},
+        {1234, 4, u"1234"},
+        {-5, 3, u" -5"},
+        {-123, 3, u"123"},
+        {0, 4, u"   0"},
+        {7, 0, u""},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.n) + " in " + std::to_string(r.w));
@@ -101,10 +112,10 @@ TEST(StringUtils, PadNumberAndDecimals)
 TEST(StringUtils, TrimReplaceLowerAndSeparator)
 {
     EXPECT_EQ(trimBlanks(u"  a b  "), u"a b");
-    EXPECT_EQ(trimBlanks(u"\ta\t"), u"\ta\t"); // tabs are not blanks
+    EXPECT_EQ(trimBlanks(u"\ta\t"), u"\ta\t");  // tabs are not blanks
     EXPECT_EQ(trimBlanks(u"   "), u"");
     EXPECT_EQ(replaceAll(u"aXbXc", u"X", u"YY"), u"aYYbYYc");
-    EXPECT_EQ(replaceAll(u"aaa", u"a", u"aa"), u"aaaaaa"); // never rescans what it wrote
+    EXPECT_EQ(replaceAll(u"aaa", u"a", u"aa"), u"aaaaaa");  // never rescans what it wrote
     EXPECT_EQ(replaceAll(u"abc", u"", u"x"), u"abc");
     EXPECT_EQ(u8(toLower(u"La HUNDO Ĉu ÀÉ Ｚ c^")), u8(u"la hundo Ĉu àé ｚ c^"));
     EXPECT_EQ(withTrailingSeparator(u"/opt/esp"), u"/opt/esp/");
@@ -113,5 +124,5 @@ TEST(StringUtils, TrimReplaceLowerAndSeparator)
     EXPECT_FALSE(contains(u"犬は", u"が"));
 }
 
-} // namespace
-} // namespace esp
+}  // namespace
+}  // namespace esp

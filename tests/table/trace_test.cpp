@@ -26,10 +26,11 @@ std::string fileLines(std::initializer_list<std::u16string_view> lines)
 }
 
 class TraceTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override
     {
-        fillTable(table, u"La hundo kuras .",
+        fillTable(table,
+                  u"La hundo kuras .",
                   {{0, 1, 80, u"", u"-", 10, 0, u""},
                    {1, 2, 10, u"犬", u"S", 10, 0, u"c+"},
                    {2, 3, 30, u"走るr%3", u"", 31, 11, u""},
@@ -90,7 +91,9 @@ TEST_F(TraceTest, CheckBoxesSelectTheLineWriters)
     };
     const Row rows[] = {
         {"逐語訳 only", true, false, fileLines({u"ESPDICHiku 0", u"dickey=abc 1", u"x... 0 80 10 30 1 0"})},
-        {"訳文 only", false, true,
+        {"訳文 only",
+         false,
+         true,
          fileLines({u"dumpM  before cnv 犬は", u"dumpM n= 3", u"x... 0 80 10 30 1 0"})},
         {"neither", false, false, fileLines({u"x... 0 80 10 30 1 0"})},
     };
@@ -126,21 +129,22 @@ TEST_F(TraceTest, TableDumpRows)
     trace.dump(table, u"not written");
     trace.lastWord(table);
     trace.close();
-    EXPECT_EQ(first(), fileLines({
-                           u"  *　DumpT ** *taisb 3",
-                           u" 0/  0  1 80 10  0 La | | | ",
-                           u" 1/  1  2 10 10  0 hundo | 犬|c+ | c+",
-                           u" 2/  2  3 30 31 11 kuras | 走るr%3| | ",
-                           u" 3/  3  4  1  0  0 . | 。| | ",
-                           u" 4/  0  0  0  0  0  | | | ",
-                           u" 5/  0  0  0  0  0  | | | ",
-                           u" hincnv start  3",
-                           u" 0 0 1 80 - | ",
-                           u" 1 1 2 10 S 犬| c+",
-                           u" 2 2 3 30  走るr%3| ",
-                           u" 3 3 4 1  。| ",
-                           u" last word= 4 。",
-                       }));
+    EXPECT_EQ(first(),
+              fileLines({
+                  u"  *　DumpT ** *taisb 3",
+                  u" 0/  0  1 80 10  0 La | | | ",
+                  u" 1/  1  2 10 10  0 hundo | 犬|c+ | c+",
+                  u" 2/  2  3 30 31 11 kuras | 走るr%3| | ",
+                  u" 3/  3  4  1  0  0 . | 。| | ",
+                  u" 4/  0  0  0  0  0  | | | ",
+                  u" 5/  0  0  0  0  0  | | | ",
+                  u" hincnv start  3",
+                  u" 0 0 1 80 - | ",
+                  u" 1 1 2 10 S 犬| c+",
+                  u" 2 2 3 30  走るr%3| ",
+                  u" 3 3 4 1  。| ",
+                  u" last word= 4 。",
+              }));
 }
 
 TEST_F(TraceTest, StageDumpGoesToTheSecondFileAtStageExits)
@@ -157,8 +161,9 @@ TEST_F(TraceTest, StageDumpGoesToTheSecondFileAtStageExits)
 
     const std::u16string rows = u"   1  1  2 10 S 10  0 犬 | hundo\r\n"
                                 u"   2  2  3 30  31 11 走るr%3 | kuras\r\n";
-    EXPECT_EQ(first(), fileLines({u"-- dump4 (sub2 start) sx= 1 ex= 2 3 TOP=(|)"}) + toCp932(rows) +
-                           fileLines({u"-- dump4 (sub2 exit####) sx= 1 ex= 2 3 TOP=|"}) + toCp932(rows));
+    EXPECT_EQ(first(),
+              fileLines({u"-- dump4 (sub2 start) sx= 1 ex= 2 3 TOP=(|)"}) + toCp932(rows) +
+                  fileLines({u"-- dump4 (sub2 exit####) sx= 1 ex= 2 3 TOP=|"}) + toCp932(rows));
     EXPECT_EQ(second(), toCp932(rows) + fileLines({u"犬は走る。"}));
     EXPECT_EQ(trace.lastDumpText(), rows);
 }
@@ -186,5 +191,5 @@ TEST_F(TraceTest, WritersAfterClosingAreHarmless)
     EXPECT_EQ(second(), fileLines({u"still"}));
 }
 
-} // namespace
-} // namespace esp
+}  // namespace
+}  // namespace esp

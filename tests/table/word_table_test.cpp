@@ -405,7 +405,7 @@ TEST(WordTableRemove, KeepsTheSpareReadingAndTheCoverage)
     struct RemoveCase {
         const char* name;
         Row removed;
-        std::u16string spare; // of token 0
+        std::u16string spare;  // of token 0
         int cover0;
         int cover1;
     };
@@ -453,8 +453,8 @@ TEST(WordTableRemove, ShiftsTheTailAndClearsTheFreedSlot)
 
     // The freed slot keeps its verb form: the next reading written there sets it.
     WordTable t;
-    fillTable(t, u"a b c",
-              {{0, 1, 10, u"甲"}, {1, 2, 30, u"乙", u"S", 31, 11}, {2, 3, 1, u"。", u"-", 20, 12}});
+    fillTable(
+        t, u"a b c", {{0, 1, 10, u"甲"}, {1, 2, 30, u"乙", u"S", 31, 11}, {2, 3, 1, u"。", u"-", 20, 12}});
     t.remove(0);
     EXPECT_EQ(t[2].verbForm, 12);
     EXPECT_EQ(t[2].clauseMark, 0);
@@ -465,8 +465,8 @@ TEST(WordTableRemove, ShiftsTheTailAndClearsTheFreedSlot)
 
     // discard moves the slot after the shift limit down too, then clears everything of the
     // slot after TOP, verb form included.
-    fillTable(t, u"a b c",
-              {{0, 1, 10, u"甲"}, {1, 2, 30, u"乙", u"S", 31, 11}, {2, 3, 1, u"。", u"-", 20, 12}});
+    fillTable(
+        t, u"a b c", {{0, 1, 10, u"甲"}, {1, 2, 30, u"乙", u"S", 31, 11}, {2, 3, 1, u"。", u"-", 20, 12}});
     t[3].verbForm = 7;
     t.discard(0);
     EXPECT_EQ(t[2].verbForm, 7);
@@ -490,7 +490,8 @@ TEST(WordTableSearch, NeighboursSkipAlternativeReadings)
 {
     // Alternatives over tokens 0 to 2: 0-2 and 0-1, 1-3, 1-2 twice, then 2-3 and the stop.
     WordTable t;
-    fillTable(t, u"a b c d",
+    fillTable(t,
+              u"a b c d",
               {{0, 2, 10, u"甲乙"},
                {0, 1, 10, u"甲"},
                {1, 3, 50, u"乙丙"},
@@ -505,13 +506,14 @@ TEST(WordTableSearch, NeighboursSkipAlternativeReadings)
         int prevClass;
     };
     const Row rows[] = {
-        {0, -1, 5, 0},                 // first entry: no previous
-        {1, -1, 2, 0},                 // passes over its longer alternative, then nothing
-        {2, 1, 6, 10},                 // the long reading goes to the full stop
-        {3, 1, 5, 10},                 // passes over entry 2, an alternative
-        {4, 1, 5, 10},  {5, 4, 6, 60}, // the nearest reading that ends here
-        {6, 5, 0, 10},                 // last entry: next is 0
-        {-1, -1, 0, 0},                // negative index
+        {0, -1, 5, 0},  // first entry: no previous
+        {1, -1, 2, 0},  // passes over its longer alternative, then nothing
+        {2, 1, 6, 10},  // the long reading goes to the full stop
+        {3, 1, 5, 10},  // passes over entry 2, an alternative
+        {4, 1, 5, 10},
+        {5, 4, 6, 60},   // the nearest reading that ends here
+        {6, 5, 0, 10},   // last entry: next is 0
+        {-1, -1, 0, 0},  // negative index
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.k);
@@ -533,7 +535,8 @@ TEST(WordTableSearch, SpanRelation)
 {
     WordTable t;
     fillTable(
-        t, u"a b c",
+        t,
+        u"a b c",
         {{0, 2, 10, u"甲乙"}, {0, 1, 10, u"甲"}, {1, 2, 10, u"乙"}, {0, 2, 50, u"x"}, {1, 3, 10, u"y"}});
     struct Row {
         int a;
@@ -541,11 +544,16 @@ TEST(WordTableSearch, SpanRelation)
         int relation;
     };
     const Row rows[] = {
-        {0, 0, 0},  {0, 3, 0},  // same tokens
-        {0, 1, 1},  {1, 0, 2},  // one token at the start of two, and swapped
-        {0, 2, 1},  {2, 0, 2},  // one token at the end of two
-        {0, 4, 2},  {4, 2, 1},  // overlapping; inside from a later start
-        {-1, 0, 2}, {0, -1, 2}, // negative
+        {0, 0, 0},
+        {0, 3, 0},  // same tokens
+        {0, 1, 1},
+        {1, 0, 2},  // one token at the start of two, and swapped
+        {0, 2, 1},
+        {2, 0, 2},  // one token at the end of two
+        {0, 4, 2},
+        {4, 2, 1},  // overlapping; inside from a later start
+        {-1, 0, 2},
+        {0, -1, 2},  // negative
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.a << "," << r.b);
@@ -556,7 +564,8 @@ TEST(WordTableSearch, SpanRelation)
 TEST(WordTableSearch, SameStartAndEndingAt)
 {
     WordTable t;
-    fillTable(t, u"a b c",
+    fillTable(t,
+              u"a b c",
               {{0, 1, 9, u","},
                {0, 1, 19, u"甲"},
                {1, 3, 53, u"乙丙"},
@@ -600,7 +609,8 @@ TEST(WordTableSearch, SameStartAndEndingAt)
 TEST(WordTableSearch, PairPartner)
 {
     WordTable t;
-    fillTable(t, u"a b",
+    fillTable(t,
+              u"a b",
               {{0, 1, 10, u"A", u"", 0, 0, u"xa0+"},
                {0, 1, 10, u"B", u"", 0, 0, u"yb1+"},
                {0, 1, 10, u"C", u"", 0, 0, u"za9+"},
@@ -613,11 +623,11 @@ TEST(WordTableSearch, PairPartner)
         int partner;
     };
     const Row rows[] = {
-        {0, u'+', 2},  // same third-last character, forwards
-        {2, u'+', -1}, // does not end in 0+
-        {3, u'-', -1}, // no other entry ends in -
-        {3, u'+', -1}, // wrong sign
-        {4, u'+', -1}, // too short to have a third-last character
+        {0, u'+', 2},   // same third-last character, forwards
+        {2, u'+', -1},  // does not end in 0+
+        {3, u'-', -1},  // no other entry ends in -
+        {3, u'+', -1},  // wrong sign
+        {4, u'+', -1},  // too short to have a third-last character
         {-1, u'+', -1},
     };
     for (const Row& r : rows) {
@@ -632,7 +642,8 @@ TEST(WordTableSearch, PairPartner)
 TEST(WordTableClasses, MajorClassAndClassTests)
 {
     WordTable t;
-    fillTable(t, u"a b c d e f",
+    fillTable(t,
+              u"a b c d e f",
               {{0, 1, 10},
                {1, 2, 21},
                {2, 3, 29},
@@ -652,15 +663,15 @@ TEST(WordTableClasses, MajorClassAndClassTests)
         bool start;
     };
     const Row rows[] = {
-        {0, 1, true, false, true, true},    // k = sx
-        {1, 2, true, false, false, false},  // after a noun
-        {2, 2, false, false, false, false}, // relative word itself
-        {3, 3, false, true, false, true},   // after a relative word
+        {0, 1, true, false, true, true},     // k = sx
+        {1, 2, true, false, false, false},   // after a noun
+        {2, 2, false, false, false, false},  // relative word itself
+        {3, 3, false, true, false, true},    // after a relative word
         {4, 9, false, false, true, false},
-        {5, 6, false, false, false, true}, // after a subordinator
-        {6, 0, false, false, true, false}, // "," followed by class 9
+        {5, 6, false, false, false, true},  // after a subordinator
+        {6, 0, false, false, true, false},  // "," followed by class 9
         {7, 0, false, false, true, false},
-        {8, 0, false, false, false, true}, // "," at the end; after a comma
+        {8, 0, false, false, false, true},  // "," at the end; after a comma
         {-1, 1, false, false, false, true},
     };
     for (const Row& r : rows) {
@@ -684,7 +695,7 @@ TEST(WordTableWords, AccessorsReadTheTokens)
 {
     WordTable t;
     fillTable(t, u"La granda Hundo de la urbo kuras", {{0, 6, 10}, {1, 3, 10}, {6, 7, 30}, {2, 2, 0}});
-    t.token(2).tokenText = u""; // an empty token still adds its blank
+    t.token(2).tokenText = u"";  // an empty token still adds its blank
     EXPECT_EQ(t.entryWords(0), u"La granda  de la urbo");
     EXPECT_EQ(t.entryWordsLower(0), u"la granda  de la urbo");
     EXPECT_EQ(t.entryWordsJoined(0), u"La granda de la urbo");
@@ -720,7 +731,7 @@ TEST(WordTableText, ParticlesAndAdverbs)
         const char* name;
         int wordClass;
         std::u16string ja;
-        std::function<std::u16string(WordTable&)> run; // what the call returned, if anything
+        std::function<std::u16string(WordTable&)> run;  // what the call returned, if anything
         std::u16string ja2;
         int class2;
         std::u16string returned;
@@ -892,5 +903,5 @@ TEST(WordTableSafety, Join3EndsOnATailThatRepeatsItsEnd)
     EXPECT_EQ(t.ex, 0);
 }
 
-} // namespace
-} // namespace esp
+}  // namespace
+}  // namespace esp

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "analysis/affix_table.h"
+#include "analysis/conjugation.h"
 #include "app/paths.h"
 #include "app/translation_run.h"
 #include "dictionary/dictionary.h"
@@ -21,9 +22,10 @@ public:
     Reporter& reporter;
     Paths paths;
     Trace trace;
-    Dictionary dictionary{reporter, trace};  // slot 0 is espalvino.dic
-    bool dictionaryOpen = false;             // slot 0 open and the affix table built
-    AffixTable affixTable;                   // rebuilt each time the dictionary is opened
+    Dictionary dictionary{reporter, trace};   // slot 0 is espalvino.dic
+    bool dictionaryOpen = false;              // slot 0 open and the affix table built
+    const ConjugationTable conjugationTable;  // built once at load, before the dictionary opens
+    AffixTable affixTable;                    // rebuilt each time the dictionary is opened
     WordTable table;
     TranslationRun run;
     std::u16string previousHeadword;  // the registration window's "前回", kept while the program runs

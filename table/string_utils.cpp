@@ -1,6 +1,11 @@
 // Small string helpers shared by the whole engine.
 #include "table/string_utils.h"
 
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
 namespace esp {
 
 std::u16string_view trimBlanks(std::u16string_view s)
@@ -131,6 +136,78 @@ std::u16string padNumber(long long n, int w)
         return digits.substr(digits.size() - w);
     }
     return std::u16string(w - digits.size(), u' ') + digits;
+}
+
+int inStr(std::u16string_view s, std::u16string_view pattern, int start)
+{
+    if (start < 1) {
+        start = 1;
+    }
+    if (s.empty() || static_cast<std::size_t>(start) > s.size()) {
+        return 0;
+    }
+    if (pattern.empty()) {
+        return start;
+    }
+    const std::size_t hit = s.find(pattern, static_cast<std::size_t>(start - 1));
+    return hit == std::u16string_view::npos ? 0 : static_cast<int>(hit) + 1;
+}
+
+std::u16string mid(std::u16string_view s, int start, int length)
+{
+    if (start < 1) {
+        start = 1;
+    }
+    if (static_cast<std::size_t>(start) > s.size() || length == 0) {
+        return {};
+    }
+    const std::size_t count = length < 0 ? std::u16string_view::npos : static_cast<std::size_t>(length);
+    return std::u16string(s.substr(static_cast<std::size_t>(start - 1), count));
+}
+
+double val(std::u16string_view s)
+{
+    // Gather the characters that can form a number, dropping white space as the old function did.
+    std::string number;
+    bool digits = false;
+    bool point = false;
+    bool exponent = false;
+    for (const char16_t c : s) {
+        if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n') {
+            continue;
+        }
+        const char last = number.empty() ? '\0' : number.back();
+        if (c >= u'0' && c <= u'9') {
+            digits = true;
+        } else if ((c == u'+' || c == u'-') && (number.empty() || last == 'e')) {
+        } else if (c == u'.' && !point && !exponent) {
+            point = true;
+        } else if ((c == u'e' || c == u'E' || c == u'd' || c == u'D') && digits && !exponent) {
+            exponent = true;
+            number.push_back('e');
+            continue;
+        } else {
+            break;
+        }
+        number.push_back(static_cast<char>(c));
+    }
+    if (!digits) {
+        return 0.0;
+    }
+    // from_chars reads the longest valid prefix ("1e" is 1) and ignores the locale; it takes no
+    // plus sign.
+    const char* first = number.data();
+    const char* const last = number.data() + number.size();
+    if (*first == '+') {
+        ++first;
+    }
+    double value = 0.0;
+    if (std::from_chars(first, last, value).ec == std::errc::result_out_of_range) {
+        const bool negative = *first == '-';
+        const bool tiny = number.find("e-") != std::string::npos;
+        value = tiny ? 0.0 : (negative ? -HUGE_VAL : HUGE_VAL);
+    }
+    return value;
 }
 
 }  // namespace esp

@@ -39,6 +39,18 @@ void insertAt(std::u16string& s, int pos, std::u16string_view t);
 
 void removeAll(std::u16string& s, std::u16string_view t);
 
+// The old string functions the rules are written in, with their forgiving edges: positions are
+// 1-based, nothing ever fails.
+// Position of the first `pattern` in s at or after `start`; 0 when absent, when s is empty or when
+// start lies past its end; `start` itself for an empty pattern.
+int inStr(std::u16string_view s, std::u16string_view pattern, int start = 1);
+// Up to `length` characters from position `start` (all the rest when length < 0); "" past the end.
+std::u16string mid(std::u16string_view s, int start, int length = -1);
+// The number a text begins with: blanks, tabs and line ends are skipped wherever they stand, then
+// an optional sign, digits, a decimal part and an exponent are read ("5k" is 5, "-1.5e2" is
+// -150); 0 when there is none. Far too many digits give infinity, never an error.
+double val(std::u16string_view s);
+
 // Appends the path separator unless the path already ends in one.
 std::u16string withTrailingSeparator(std::u16string_view path);
 

@@ -225,7 +225,7 @@ const std::u16string& WordTable::firstNonBlankToken(int k) const
 
 int WordTable::majorClass(int k) const
 {
-    return k < 0 ? 1 : (*this)[k].wordClass / 10;
+    return k < 0 ? 1 : majorClassOf((*this)[k].wordClass);
 }
 
 int WordTable::coverOfEntry(int k) const
@@ -308,7 +308,8 @@ int WordTable::findSameStart(int k, int c) const
     const bool byGroup = c % 10 == 0 && c != 20 && c != 30;
     const int top = TOP < kEntrySlots ? TOP : kEntrySlots;
     for (int n = k + 1; n < top && entries_[n].entryStart == start; ++n) {
-        if (entries_[n].wordClass == c || (byGroup && entries_[n].wordClass / 10 == c / 10)) {
+        if (entries_[n].wordClass == c ||
+            (byGroup && majorClassOf(entries_[n].wordClass) == majorClassOf(c))) {
             return n;
         }
     }
@@ -369,7 +370,7 @@ bool WordTable::isNominal(int k) const
         return false;
     }
     const int c = (*this)[k].wordClass;
-    return c / 10 == 1 || c == 20 || c == 21;
+    return majorClassOf(c) == 1 || c == 20 || c == 21;
 }
 
 bool WordTable::isVerb(int k) const
@@ -395,7 +396,8 @@ bool WordTable::isClauseStart(int k) const
     }
     // The entry just before in the table, not the adjacent reading.
     const int c = (*this)[k - 1].wordClass;
-    return c == 29 || c == 9 || c == 98 || (c >= 92 && c <= 95) || c == 0 || (c / 10 == 6 && k == sx + 1);
+    return c == 29 || c == 9 || c == 98 || (c >= 92 && c <= 95) || c == 0 ||
+           (majorClassOf(c) == 6 && k == sx + 1);
 }
 
 void WordTable::appendParticle(int k, std::u16string_view p)
@@ -543,10 +545,10 @@ void WordTable::join(int k, Order order, Head head)
     Entry& b = entries_[k + 1];
     const std::u16string_view topic = topicParticle(k);
 
-    if (b.wordClass / 10 == 3) {
+    if (majorClassOf(b.wordClass) == 3) {
         resolveNegation(b.entryJapanese);
     }
-    if (a.wordClass / 10 == 3) {
+    if (majorClassOf(a.wordClass) == 3) {
         resolveNegation(a.entryJapanese);
     }
     // After the copula an adjective drops its attributive の or な.
@@ -555,7 +557,7 @@ void WordTable::join(int k, Order order, Head head)
         b.entryJapanese.pop_back();
     }
 
-    switch (a.wordClass / 10) {
+    switch (majorClassOf(a.wordClass)) {
     case 1:
         // A Latin proper name keeps a blank from the noun before it.
         if (b.wordClass == 19 && !b.entryJapanese.empty() && b.entryJapanese.front() >= u'A' &&
@@ -578,11 +580,11 @@ void WordTable::join(int k, Order order, Head head)
         break;
     case 3:
         // A verb's particle moves over to the adverb that follows it.
-        if (b.wordClass / 10 == 6) {
+        if (majorClassOf(b.wordClass) == 6) {
             b.entryJapanese.insert(0, strip(k));
         }
         // The subject after its verb takes the topic particle.
-        if (a.wordClass == 30 && b.wordClass / 10 == 1 && b.caseMark == u"S") {
+        if (a.wordClass == 30 && majorClassOf(b.wordClass) == 1 && b.caseMark == u"S") {
             b.entryJapanese.append(topic);
             strip(k);
         }
@@ -616,7 +618,7 @@ void WordTable::join(int k, Order order, Head head)
     case 5:
         // A number before a noun takes a counter word: 人 for people, 匹 for animals.
         if ((a.wordClass == 56 || a.wordClass == 57) && b.wordClass != 56 && b.wordClass != 57 &&
-            (b.wordClass / 10 == 1 || b.wordClass / 10 == 5)) {
+            (majorClassOf(b.wordClass) == 1 || majorClassOf(b.wordClass) == 5)) {
             if (!cutFirst(b.entryJapanese, u"?u")) {
                 a.entryJapanese.append(counterWord(b.wordClass));
                 a.wordClass = 55;
@@ -629,7 +631,7 @@ void WordTable::join(int k, Order order, Head head)
         break;
     case 6:
         // The verb's particle moves in front of the adverb.
-        if (b.wordClass / 10 == 3) {
+        if (majorClassOf(b.wordClass) == 3) {
             a.entryJapanese.insert(0, strip(k + 1));
         }
         break;
@@ -640,9 +642,9 @@ void WordTable::join(int k, Order order, Head head)
             b.entryJapanese.insert(0, a.entryJapanese, 0, mark);
             a.entryJapanese.erase(0, mark + 2);
         }
-        if (a.wordClass == 72 && b.wordClass / 10 == 1) {
+        if (a.wordClass == 72 && majorClassOf(b.wordClass) == 1) {
             a.wordClass = 65;
-        } else if (b.wordClass / 10 == 1 || b.wordClass == 20) {
+        } else if (majorClassOf(b.wordClass) == 1 || b.wordClass == 20) {
             a.wordClass = 64;
         }
         break;
@@ -683,7 +685,8 @@ void WordTable::join3(int k, Order order, Head head)
     const Entry& c = entries_[k + 2];
 
     // "A kaj B" between two nouns is "AとB".
-    if (a.wordClass / 10 == 1 && c.wordClass / 10 == 1 && entryWordsLower(k + 1) == u"kaj") {
+    if (majorClassOf(a.wordClass) == 1 && majorClassOf(c.wordClass) == 1 &&
+        entryWordsLower(k + 1) == u"kaj") {
         b.entryJapanese = u"と";
     }
     if (head == Head::Right) {

@@ -34,6 +34,13 @@ enum class Order { AsIs, Swapped };
 // Which entry gives the merged entry its class, form, condition, case and clause marks.
 enum class Head { Left, Right };
 
+// The major class of a class code: its tens digit (0 punctuation, 1 nouns, 2 pronouns, 3 verbs,
+// 5 adjectives and numerals, 6 adverbs, 7 prepositions, 8 determiners, 9 conjunctions).
+constexpr int majorClassOf(int wordClass)
+{
+    return wordClass / 10;
+}
+
 class WordTable {
 public:
     // The tokeniser stores at most this many tokens and drops the rest.
@@ -65,36 +72,58 @@ public:
     // False once the lookup has filled the table: further readings are dropped.
     bool hasRoomForEntry() const { return TOP >= 0 && TOP < kMaxEntries; }
 
-    // Source words of entry k.
+    // Source words of entry k: its tokens, each after one blank, trimmed; case as typed.
     std::u16string entryWords(int k) const;
+    // entryWords lower-cased; empty for a negative k.
     std::u16string entryWordsLower(int k) const;
+    // The non-empty tokens joined by single blanks, case as typed.
     std::u16string entryWordsJoined(int k) const;
+    // entryWordsJoined cut to four tokens, with "..." when a fifth follows.
     std::u16string entryWordsShort(int k) const;
+    // The first token of entry k.
     const std::u16string& firstToken(int k) const;
+    // The first token of entry k that does not begin with a blank.
     const std::u16string& firstNonBlankToken(int k) const;
 
+    // The class's tens digit; 1 (noun) for a negative k.
     int majorClass(int k) const;
+    // tokenCover of entry k's first token.
     int coverOfEntry(int k) const;
+    // The class of prevEntry(k), 0 when there is none.
     int prevClass(int k) const;
 
-    // Neighbours: prevEntry gives -1 when none, nextEntry 0.
+    // The reading that ends where k starts, passing over k's own alternatives; -1 when none.
     int prevEntry(int k) const;
+    // The first reading up to ex that starts where k ends; 0 (not -1) when none.
     int nextEntry(int k) const;
-    // 0: same tokens; 1: b lies inside a; 2: anything else.
+    // 0: a and b cover the same tokens; 1: b lies inside a; 2: anything else.
     int spanRelation(int a, int b) const;
+    // An alternative of k (same start) with class c, looking back first; -1 when none.
     int findSameStart(int k, int c) const;
+    // A reading with class c (c = 0: any class 0 to 9) ending where k starts; -1 when none.
     int findEndingAt(int k, int c) const;
+    // The alternative of k whose condition pairs with k's ("...x0+" or "...x0-"); -1 when none.
     int pairPartner(int k, char16_t sign) const;
 
+    // A noun, or a personal pronoun in either case.
     bool isNominal(int k) const;
+    // A verb, the copula or the copula in place.
     bool isVerb(int k) const;
+    // Entry k closes a clause: a terminator, a comma, a clause conjunction, or the range start.
     bool isClauseBoundary(int k) const;
+    // Entry k opens a clause: the range start, or the entry before it is a boundary word.
     bool isClauseStart(int k) const;
 
+    // Entry k lies past the end of a range that is only part of the sentence (a quotation, a
+    // parenthesis, a clause before ";"): a live entry that the range's rules must not touch.
+    bool isBeyondRange(int k) const { return k > ex && ex < TOP; }
+
+    // Appends particle p; a "は" or "が" replaces a "は" or "が" that ends the text.
     void appendParticle(int k, std::u16string_view p);
     // Takes a leading object particle ("を", or a character followed by "??") off the text
     // and returns it; callers that only want it gone ignore the result.
     std::u16string strip(int k);
+    // Turns an adjective reading into an adverb reading (class 60).
     void makeAdverb(int k);
 
     // Deletes a reading and keeps coverage and the spare reading of its token up to date.

@@ -17,7 +17,7 @@ TEST(PassWalker, ForwardPassKeepsItsBoundWhileJoinsShrinkTheRange)
     fillTable(t, u"a b c d e", {{0, 1, 80}, {1, 2, 10}, {2, 3, 10}, {3, 4, 10}, {4, 5, 1}});
     t.sx = 1;
     std::vector<int> visited;
-    forwardPass(t, t.ex - 1, [&](int& i) {
+    forwardPass(t, t.sx, t.ex - 1, [&](int& i) {
         visited.push_back(i);
         if (i == 1) {
             t.join(i, Order::AsIs, Head::Right);
@@ -34,7 +34,7 @@ TEST(PassWalker, ARuleMayMoveThePositionBack)
     fillTable(t, u"a b c d", {{0, 1, 10}, {1, 2, 10}, {2, 3, 10}, {3, 4, 1}});
     std::vector<int> visited;
     bool movedBack = false;
-    forwardPass(t, 2, [&](int& i) {
+    forwardPass(t, 0, 2, [&](int& i) {
         visited.push_back(i);
         if (i == 2 && !movedBack) {
             movedBack = true;
@@ -50,8 +50,27 @@ TEST(PassWalker, BackwardPassRunsDownToSx)
     fillTable(t, u"a b c d", {{0, 1, 10}, {1, 2, 10}, {2, 3, 10}, {3, 4, 1}});
     t.sx = 1;
     std::vector<int> visited;
-    backwardPass(t, t.ex, [&](int& i) { visited.push_back(i); });
+    backwardPass(t, t.ex, t.sx, [&](int& i) { visited.push_back(i); });
     EXPECT_EQ(visited, (std::vector<int>{3, 2, 1}));
+}
+
+TEST(PassWalker, NoRuleFiresPastThePartOfTheSentenceBeingGenerated)
+{
+    WordTable t;
+    fillTable(t, u"a b c d e", {{0, 1, 10}, {1, 2, 10}, {2, 3, 10}, {3, 4, 10}, {4, 5, 1}});
+    // A quotation from 0 to 2; entries 3 and 4 are the rest of the sentence.
+    t.ex = 2;
+    std::vector<int> visited;
+    forwardPass(t, 0, 4, [&](int& i) { visited.push_back(i); });
+    EXPECT_EQ(visited, (std::vector<int>{0, 1, 2}));
+    visited.clear();
+    backwardPass(t, 4, 0, [&](int& i) { visited.push_back(i); });
+    EXPECT_EQ(visited, (std::vector<int>{2, 1, 0}));
+    // The whole sentence: the pass walks to its bound even past ex, as the bound was read once.
+    t.ex = t.TOP = 2;
+    visited.clear();
+    forwardPass(t, 0, 4, [&](int& i) { visited.push_back(i); });
+    EXPECT_EQ(visited, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
 }  // namespace

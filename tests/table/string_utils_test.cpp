@@ -1,6 +1,8 @@
 // The small string helpers every module shares.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "table/string_utils.h"
 #include "table/unicode.h"
 
@@ -122,6 +124,57 @@ TEST(StringUtils, TrimReplaceLowerAndSeparator)
     EXPECT_EQ(withTrailingSeparator(u"/opt/esp/"), u"/opt/esp/");
     EXPECT_TRUE(contains(u"犬は", u'は'));
     EXPECT_FALSE(contains(u"犬は", u"が"));
+}
+
+TEST(StringUtils, OldStringFunctionsNeverFail)
+{
+    // inStr: 1-based, 0 for absent, the start for an empty pattern, 0 for an empty text.
+    EXPECT_EQ(inStr(u"la hundo", u"hundo"), 4);
+    EXPECT_EQ(inStr(u"la hundo", u"kato"), 0);
+    EXPECT_EQ(inStr(u"la hundo", u""), 1);
+    EXPECT_EQ(inStr(u"", u""), 0);
+    EXPECT_EQ(inStr(u"", u"a"), 0);
+    EXPECT_EQ(inStr(u"abab", u"b", 3), 4);
+    EXPECT_EQ(inStr(u"abab", u"b", 9), 0);
+    EXPECT_EQ(inStr(u"abab", u"", 4), 4);
+    // mid: 1-based, "" past the end, the rest without a length.
+    EXPECT_EQ(mid(u"abcdef", 2, 3), u"bcd");
+    EXPECT_EQ(mid(u"abcdef", 5), u"ef");
+    EXPECT_EQ(mid(u"abcdef", 7), u"");
+    EXPECT_EQ(mid(u"abc", 2, 99), u"bc");
+    EXPECT_EQ(mid(u"abc", 0, 2), u"ab");
+}
+
+TEST(StringUtils, ValReadsTheLeadingNumber)
+{
+    const struct {
+        std::u16string_view text;
+        double value;
+    } rows[] = {
+        {u"", 0},
+        {u"abc", 0},
+        {u"5k", 5},
+        {u"  42", 42},
+        {u"1 9 9 0", 1990},
+        {u"-1.5", -1.5},
+        {u"+7", 7},
+        {u".25", 0.25},
+        {u"3.", 3},
+        {u"1e3", 1000},
+        {u"2E-1x", 0.2},
+        {u"1e", 1},
+        {u"-", 0},
+        {u"5-3", 5},
+        {u"12.5.3", 12.5},
+        {u"\u0661", 0},  // only ASCII digits count
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(utf16ToUtf8(row.text));
+        EXPECT_DOUBLE_EQ(val(row.text), row.value);
+    }
+    // A number too large for a double is infinite, never an error.
+    EXPECT_TRUE(std::isinf(val(std::u16string(400, u'9'))));
+    EXPECT_EQ(val(u"1e-400"), 0.0);
 }
 
 }  // namespace

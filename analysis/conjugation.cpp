@@ -48,7 +48,8 @@ ConjugationTable::ConjugationTable()
         std::size_t pos = source.find(u',');
         for (int column = 0; column < kColumns && pos != std::u16string_view::npos; ++column) {
             const std::size_t next = source.find(u',', pos + 1);
-            row.forms[column] = std::u16string(source.substr(pos + 1, next == source.npos ? source.npos : next - pos - 1));
+            row.forms[column] =
+                std::u16string(source.substr(pos + 1, next == source.npos ? source.npos : next - pos - 1));
             pos = next;
         }
     }

@@ -59,5 +59,7 @@ std::u16string decodeUtf8Input(std::string_view bytes);
 void addTextCommands(CLI::App& app, Context& context);
 void addDictionaryCommands(CLI::App& app, Context& context);
 void addLookupCommands(CLI::App& app, Context& context);
+void addAnalysisCommands(CLI::App& app, Context& context);
+void addTranslateCommands(CLI::App& app, Context& context);
 
 }  // namespace esp::cli

@@ -20,6 +20,8 @@ int main(int argc, char** argv)
     esp::cli::addTextCommands(app, context);
     esp::cli::addDictionaryCommands(app, context);
     esp::cli::addLookupCommands(app, context);
+    esp::cli::addAnalysisCommands(app, context);
+    esp::cli::addTranslateCommands(app, context);
 
     try {
         app.parse(argc, argv);

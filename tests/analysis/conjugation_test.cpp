@@ -55,10 +55,10 @@ TEST(Conjugation, Particles)
         {u"が好きだ", true, u"好きだ"},
         {u"に行K", true, u"行K"},
         {u"と話s", true, u"話s"},
-        {u"とる", false, u"とる"},         // a hiragana follows: part of the word
+        {u"とる", false, u"とる"},  // a hiragana follows: part of the word
         {u"の飲m", true, u"飲m"},
         {u"のむr", false, u"のむr"},
-        {u"をk", false, u"をk"},           // shorter than three characters
+        {u"をk", false, u"をk"},  // shorter than three characters
         {u"読m", false, u"読m"},
     };
     for (const auto& row : rows) {
@@ -80,11 +80,11 @@ TEST(Conjugation, DeleteChars)
     } rows[] = {
         {u"行{否定}かない", 2, 4, u"行かない"},
         {u"{否定}行k", 1, 4, u"行k"},
-        {u"{否定}", 1, 4, u"{否定}"},      // ends the text from position 1: unchanged
-        {u"x{否定}", 2, 4, u"x{否定}"},    // from position 2: unchanged
-        {u"xy{否定}", 3, 4, u"xy"},        // from position 3: cut there
-        {u"xy{否", 3, 4, u"xy"},           // too short: cut
-        {u"abc", 0, 4, u"abc"},            // a pattern that was not found
+        {u"{否定}", 1, 4, u"{否定}"},    // ends the text from position 1: unchanged
+        {u"x{否定}", 2, 4, u"x{否定}"},  // from position 2: unchanged
+        {u"xy{否定}", 3, 4, u"xy"},      // from position 3: cut there
+        {u"xy{否", 3, 4, u"xy"},         // too short: cut
+        {u"abc", 0, 4, u"abc"},          // a pattern that was not found
         {u"abc", 9, 4, u"abc"},
     };
     for (const auto& row : rows) {

@@ -18,13 +18,13 @@ using test::tableText;
 // Runs whatever rule a test hands it at every position of the range.
 class ProbePass : public RulePass {
 public:
-    using RulePass::RulePass;
     using RulePass::c;
     using RulePass::end;
     using RulePass::g;
     using RulePass::ja;
     using RulePass::low;
     using RulePass::remove;
+    using RulePass::RulePass;
     using RulePass::s;
     using RulePass::src;
     using RulePass::start;
@@ -76,9 +76,10 @@ TEST(RulePass, APartialRangeEndsAtEx)
 {
     Fixture f;
     // A quotation over entries 0 to 2; entries 3 and 4 are the rest of the sentence.
-    fillTable(f.table,
-              u"\" hundo \" kaj kato",
-              {{0, 1, 0, u"\""}, {1, 2, 10, u"犬"}, {2, 3, 0, u"\""}, {3, 4, 90, u"と"}, {4, 5, 10, u"を猫"}});
+    fillTable(
+        f.table,
+        u"\" hundo \" kaj kato",
+        {{0, 1, 0, u"\""}, {1, 2, 10, u"犬"}, {2, 3, 0, u"\""}, {3, 4, 90, u"と"}, {4, 5, 10, u"を猫"}});
     f.table.ex = 2;
     const std::string before = tableText(f.table, 5);
     ProbePass p(f.context);

@@ -4,4 +4,7 @@ list(APPEND ESPALVINO_TEST_SOURCES
     cli/lookup_commands_test.cpp
     cli/text_commands_test.cpp
     cli/dictionary_commands_test.cpp
+
+    cli/analysis_commands_test.cpp
+    cli/translate_commands_test.cpp
 )

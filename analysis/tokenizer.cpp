@@ -1,0 +1,6 @@
+// Tokenisation of a sentence.
+#include "analysis/tokenizer.h"
+
+namespace esp {
+
+}  // namespace esp

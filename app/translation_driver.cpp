@@ -1,0 +1,1 @@
+// The translation run driver: the lookup and generation phases of each sentence.

@@ -1,0 +1,7 @@
+// Stage four: joining clauses.
+#include "generation/stages.h"
+
+namespace esp {
+
+void sub4(SentenceContext& ctx) {}
+}  // namespace esp

@@ -1,0 +1,6 @@
+// Stage one: phrase building.
+#include "generation/stages.h"
+
+namespace esp {
+
+}  // namespace esp

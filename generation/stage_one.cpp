@@ -228,7 +228,8 @@ void StageOne::extendListBackwards(int& i)
     }
 }
 
-// Paired conjunctions with their clauses, and the rules that must run before the fixed words.
+// Paired conjunctions with their clauses and words; "any ... ever" before nouns, subordinators
+// with no predicate to govern, and an adjective that is the complement of the copula.
 void StageOne::joinCorrelativePairs()
 {
     forwardPass(sx(), ex() - 1, [&](int& i) {

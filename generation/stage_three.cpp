@@ -337,6 +337,7 @@ void StageThree::attachPrepositionsAndLeftovers()
         if (m(i) == 31 && c(i + 1) == 36 && end(i + 2)) {
             join(i, Swapped, Left);
         }
+        // What the clause tests read here, for following the participle rule in the trace.
         ctx.trace.line(
             u"sub3 start(i)=", start(i) ? u"True" : u"False", u" end(i+3)=", end(i + 3) ? u"True" : u"False");
         // A participle after a clause-initial noun goes in front of it, without its particle.

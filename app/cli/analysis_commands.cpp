@@ -1,10 +1,145 @@
-// Subcommands that show the stages of the analysis of one sentence.
+// Subcommands that show the stages of the analysis of one sentence: its tokens, the conjugation
+// of a template, the gloss and the word table after the lookup.
 #include <CLI/CLI.hpp>
 
+#include <memory>
+#include <string>
+
+#include "analysis/conjugation.h"
+#include "analysis/lookup_context.h"
+#include "analysis/tokenizer.h"
+#include "analysis/word_lookup.h"
 #include "app/cli/cli_support.h"
+#include "app/dictionary_lifecycle.h"
+#include "app/engine.h"
+#include "app/letters.h"
+#include "app/source_input.h"
+#include "table/string_utils.h"
+#include "table/trace.h"
 
 namespace esp::cli {
 
-void addAnalysisCommands(CLI::App& app, Context& context) {}
+namespace {
+
+// The sentence as the lookup receives it: supersigned letters and x-notation in "^"-notation.
+std::u16string sentenceArgument(const std::string& argument)
+{
+    return normaliseLetters(toCaretNotation(fromArgument(argument)));
+}
+
+void runTokens(Context& context, const std::string& sentence)
+{
+    WordTable table;
+    splitSentence(table, sentenceArgument(sentence));
+    for (int i = 0; i < table.tokenCount; ++i) {
+        context.writeLine(table.token(i).tokenText);
+    }
+}
+
+void runConjugate(Context& context, const std::string& text)
+{
+    const ConjugationTable conjugation;
+    std::u16string converted = fromArgument(text);
+    conjugation.cnvkatsu(converted);
+    context.writeLine(converted);
+}
+
+struct SentenceOptions {
+    std::string dict;
+    std::string stage = "passes";
+    std::string sentence;
+};
+
+// One sentence through the lookup phase, and the passes unless only the lookup is asked for;
+// false when the dictionary cannot be opened (reported).
+class SentenceRun {
+public:
+    SentenceRun(Context& context, const SentenceOptions& options)
+        : engine_(context.reporter, context.pathsFor(options.dict))
+    {
+        isReady_ = ensureDictionaryOpen(engine_) == 0;
+        if (!isReady_) {
+            context.exitCode = kExitFailure;
+            return;
+        }
+        const std::u16string sentence = sentenceArgument(options.sentence);
+        if (options.stage == "lookup") {
+            lookupBeforePasses(lookup_, sentence);
+        } else {
+            ESPDICHiku(lookup_, sentence);
+        }
+    }
+
+    bool isReady() const { return isReady_; }
+    const WordTable& table() const { return engine_.table; }
+    const std::u16string& gloss() const { return engine_.run.glossText; }
+
+private:
+    Engine engine_;
+    std::u16string translationSuffix_;
+    int lastGlossEntry_ = 0;
+    SentenceContext sentence_{engine_.table,
+                              engine_.trace,
+                              engine_.reporter,
+                              engine_.run.translationPrefix,
+                              translationSuffix_,
+                              engine_.conjugationTable};
+    LookupContext lookup_{
+        sentence_, engine_.dictionary, engine_.affixTable, engine_.run.glossText, lastGlossEntry_};
+    bool isReady_ = false;
+};
+
+void runGloss(Context& context, const SentenceOptions& options)
+{
+    SentenceOptions lookupOnly = options;
+    lookupOnly.stage = "lookup";
+    const SentenceRun run(context, lookupOnly);
+    if (run.isReady()) {
+        context.write(replaceAll(run.gloss(), u"\r\n", u"\n"));
+    }
+}
+
+void runTable(Context& context, const SentenceOptions& options)
+{
+    const SentenceRun run(context, options);
+    if (!run.isReady()) {
+        return;
+    }
+    const WordTable& t = run.table();
+    for (int i = 0; i <= t.TOP; ++i) {
+        context.writeLine(dumpTRow(t, i));
+    }
+}
+
+}  // namespace
+
+void addAnalysisCommands(CLI::App& app, Context& context)
+{
+    auto tokensArgument = std::make_shared<std::string>();
+    CLI::App* tokens = app.add_subcommand("tokens", "The tokens of one sentence, one per line");
+    tokens->add_option("SENTENCE", *tokensArgument, "Esperanto sentence")->required();
+    tokens->callback([&context, tokensArgument] { runTokens(context, *tokensArgument); });
+
+    auto conjugateArgument = std::make_shared<std::string>();
+    CLI::App* conjugate =
+        app.add_subcommand("conjugate", "Resolve the conjugation codes of a Japanese template");
+    conjugate->add_option("TEXT", *conjugateArgument, "Template text, such as 書k%8れx%3")->required();
+    conjugate->callback([&context, conjugateArgument] { runConjugate(context, *conjugateArgument); });
+
+    auto glossOptions = std::make_shared<SentenceOptions>();
+    CLI::App* gloss = app.add_subcommand("gloss", "The word-by-word gloss of one sentence");
+    gloss->add_option("--dict", glossOptions->dict, "Indexed dictionary to use instead of espalvino.dic");
+    gloss->add_option("SENTENCE", glossOptions->sentence, "Esperanto sentence")->required();
+    gloss->callback([&context, glossOptions] { runGloss(context, *glossOptions); });
+
+    auto tableOptions = std::make_shared<SentenceOptions>();
+    CLI::App* table =
+        app.add_subcommand("table", "The word table of one sentence after a stage, one row per entry");
+    table->add_option("--dict", tableOptions->dict, "Indexed dictionary to use instead of espalvino.dic");
+    table->add_option("--stage", tableOptions->stage, "lookup, or passes (the default)")
+        ->check(CLI::IsMember({"lookup", "passes"}));
+    table->add_option("SENTENCE", tableOptions->sentence, "Esperanto sentence")->required();
+    table->callback([&context, tableOptions] { runTable(context, *tableOptions); });
+}
 
 }  // namespace esp::cli

@@ -485,7 +485,7 @@ FieldReading readingOfTranslation(std::u16string_view field)
     }
     ClassDigits split = splitClassDigits(text);
     std::u16string& body = split.text;
-    // A case particle in front of the verb belongs to the sentence, not to the compound.
+    // Of two particles in front of the verb ("への"), the first goes.
     if (!body.empty() && inStr(u"をがにとへのの", mid(body, 1, 2)) > 0) {
         body.erase(0, 1);
     }

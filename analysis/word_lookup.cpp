@@ -177,7 +177,7 @@ public:
 
 }  // namespace
 
-void ESPjishohiku(LookupContext& ctx, std::u16string_view sentence)
+void lookUpWords(LookupContext& ctx, std::u16string_view sentence)
 {
     WordTable& t = ctx.sentence.table;
     Trace& trace = ctx.sentence.trace;
@@ -214,6 +214,11 @@ void ESPjishohiku(LookupContext& ctx, std::u16string_view sentence)
         end.entryEnd = static_cast<std::int16_t>(end.entryStart + 1);
     }
     trace.DumpT(t, u"TAISB mae");
+}
+
+void ESPjishohiku(LookupContext& ctx, std::u16string_view sentence)
+{
+    lookUpWords(ctx, sentence);
     taisb(ctx);
 }
 

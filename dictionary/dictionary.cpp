@@ -327,6 +327,7 @@ int Dictionary::startSearch(int slot, std::u16string_view pattern)
         return -1;
     }
     DictionarySlot& s = *sp;
+    ++s.searches;
     if (trace_.linesEnabled()) {
         trace_.line(u"dickey=" + std::u16string(pattern) + decimalWithBlank(s.codedKeys));
     }

@@ -79,6 +79,7 @@ struct DictionarySlot {
     long long blockCount = 0;    // blocks in the file, to bound a scan
     long long scanReads = 0;     // blocks read by the forward scan since startSearch
     long long blocksRead = 0;    // every block read from the file, for measuring
+    long long searches = 0;      // searches started, for measuring
     int loadedBlock = 0;         // number of the block in blockText
     bool isProbeKept = false;    // the search left the scan's first block in blockText
     int endCode = 0;             // the code that ended the scan; repeated by later fetches

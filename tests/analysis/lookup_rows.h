@@ -23,8 +23,8 @@ inline std::string entryLines(const WordTable& t, int last)
     std::u16string out;
     for (int k = 0; k <= last; ++k) {
         const Entry& e = t[k];
-        out += u"[" + decimal(e.entryStart) + u"," + decimal(e.entryEnd) + u") " + decimal(e.wordClass) + u" " +
-               e.entryJapanese;
+        out += u"[" + decimal(e.entryStart) + u"," + decimal(e.entryEnd) + u") " + decimal(e.wordClass) +
+               u" " + e.entryJapanese;
         if (e.verbForm != 0) {
             out += u" vf=" + decimal(e.verbForm);
         }

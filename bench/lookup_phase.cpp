@@ -82,7 +82,8 @@ struct LookupPhase {
                                   engine.run.translationPrefix,
                                   suffix,
                                   engine.conjugationTable};
-    esp::LookupContext lookup{sentence, engine.dictionary, engine.affixTable, engine.run.glossText, lastGlossEntry};
+    esp::LookupContext lookup{
+        sentence, engine.dictionary, engine.affixTable, engine.run.glossText, lastGlossEntry};
     bool isOpen = esp::ensureDictionaryOpen(engine) == 0;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "table/trace.h"
 #include "table/unicode.h"
@@ -35,7 +36,7 @@ struct Row {
 
 // Tokens from the blank-separated words; entries 0 onwards from the rows. TOP, ex and
 // shiftLimit end up on the last entry and sx on 0, as at the start of generation.
-inline void fillTable(WordTable& t, std::u16string_view words, std::initializer_list<Row> rows)
+inline void fillTable(WordTable& t, std::u16string_view words, const std::vector<Row>& rows)
 {
     t.clearForSentence();
     std::size_t pos = 0;
@@ -66,6 +67,11 @@ inline void fillTable(WordTable& t, std::u16string_view words, std::initializer_
     t.TOP = static_cast<std::int16_t>(k - 1);
     t.ex = t.TOP;
     t.shiftLimit = t.TOP;
+}
+
+inline void fillTable(WordTable& t, std::u16string_view words, std::initializer_list<Row> rows)
+{
+    fillTable(t, words, std::vector<Row>(rows));
 }
 
 // Entries 0 to `last` as stage-dump rows followed by "| " and the condition, then the

@@ -305,7 +305,8 @@ void StageTwo::attachPhrasesToPredicates()
         if (c(i) == 38 && end(i + 1)) {
             c(i) = 36;
         }
-        // Two postpositional phrases of different kinds: the second one leads.
+        // A phrase of the other kind before a postpositional phrase: one phrase, classed as the
+        // second.
         if (c(i) == 65 && c(i + 1) == 64) {
             join(i, AsIs, Right);
         }

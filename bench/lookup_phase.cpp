@@ -101,7 +101,6 @@ void BM_LookupPhase(benchmark::State& state)
     }
     const esp::DictionarySlot& slot = *phase.engine.dictionary.slot(0);
     long long words = 0;
-    long long unread = 0;
     const long long blocksBefore = slot.blocksRead;
     const long long searchesBefore = slot.searches;
     for (auto _ : state) {
@@ -111,9 +110,6 @@ void BM_LookupPhase(benchmark::State& state)
             for (int i = 0; i < t.tokenCount; ++i) {
                 words += isWord(t.token(i).tokenText) ? 1 : 0;
             }
-            for (int k = 0; k <= t.TOP; ++k) {
-                unread += t[k].wordClass == 19 && t[k].entryEnd - t[k].entryStart == 1 ? 1 : 0;
-            }
         }
     }
     const double perWord = words > 0 ? 1.0 / static_cast<double>(words) : 0.0;
@@ -121,7 +117,6 @@ void BM_LookupPhase(benchmark::State& state)
     state.counters["words/s"] = benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsRate);
     state.counters["blocks/word"] = static_cast<double>(slot.blocksRead - blocksBefore) * perWord;
     state.counters["searches/word"] = static_cast<double>(slot.searches - searchesBefore) * perWord;
-    state.counters["class19/word"] = static_cast<double>(unread) * perWord;
 }
 BENCHMARK(BM_LookupPhase)->Unit(benchmark::kMillisecond);
 

@@ -60,6 +60,17 @@ TEST(DictionaryMatching, HeadwordsAndExpressions)
             });
 }
 
+TEST(DictionaryMatching, KeyWithoutAnAdjective)
+{
+    // The sentence agrees like "bonan tagon", but the key has no adjective ending to inflect.
+    EntryFixture f({u"bonan tago\tよい日10"});
+    runRows(f,
+            {
+                {"key followed by n", u"bonan tagon", 0, "[0,2) 10 よい日\nTOP=1 ex=1\n"},
+                {"key alone", u"bonan tago", 0, "[0,2) 10 よい日\nTOP=1 ex=1\n"},
+            });
+}
+
 TEST(DictionaryMatching, LongWordIsALiteral)
 {
     EntryFixture f({u"hundo\t犬12"});

@@ -5,6 +5,7 @@
 
 #include "analysis/lookup_internal.h"
 #include "analysis/word_lookup.h"
+#include "table/unicode.h"
 #include "tests/analysis/lookup_rows.h"
 #include "tests/support/lookup_fixture.h"
 
@@ -157,7 +158,11 @@ TEST(WordLookup, BadInputAlwaysGivesATable)
             if (!hasDictionary) {
                 f.dictionary.closeDictionary();
             }
+            f.reporter.entries.clear();  // the count line of the fixture's conversion
             EXPECT_TRUE(lookupBeforePasses(f.lookup, input));
+            for (const auto& message : f.reporter.entries) {
+                ADD_FAILURE() << utf16ToUtf8(message.text);
+            }
             EXPECT_GE(f.table.TOP, 0);
             EXPECT_EQ(f.table.ex, f.table.TOP);
             for (int k = 0; k < f.table.TOP; ++k) {

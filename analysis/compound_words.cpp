@@ -347,7 +347,8 @@ void splitCompound(LookupContext& ctx, std::u16string_view word, int t, char16_t
         }
         const std::u16string part = rest.substr(0, at);
         ComponentReading r = componentReading(ctx, part);
-        if (r.wordClass < 0 && !part.ends_with(u'o')) {
+        // An empty part (a separator first or doubled) stays empty: "o" alone is no part of it.
+        if (r.wordClass < 0 && !part.empty() && !part.ends_with(u'o')) {
             r = componentReading(ctx, part + u"o");
         }
         text += r.wordClass >= 0 ? r.text : part;

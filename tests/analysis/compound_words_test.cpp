@@ -279,6 +279,8 @@ TEST(Compounds, WrittenWithSeparators)
         {u"hundo/kato", u'/', 12, u"犬／猫"},
         {u"10-jara", u'-', 52, u"10-年"},
         {u"hundo-", u'-', 19, u"犬-"},
+        {u"--", u'-', 19, u"--"},  // a dash is no compound of "o"
+        {u"a--b", u'-', 19, u"a--b"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(u8(row.word));

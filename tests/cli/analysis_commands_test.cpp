@@ -81,14 +81,16 @@ TEST(CliGlossAndTable, MissingDictionaryFailsWithTheMessage)
     }
 }
 
-TEST(CliGloss, RunsTheLookupOfOneSentence)
+TEST(CliGloss, ColumnsWithLineFeeds)
 {
     TempDir dir;
-    DictionaryBuilder::fresh({u"hundo\t犬12"}).write(dir / "test.dic");
+    DictionaryBuilder::fresh({u"la\tその80", u"hundo\t犬12"}).write(dir / "test.dic");
     const CliResult r = runCli({"gloss", "--dict", (dir / "test.dic").string(), "La hundo."});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out.find('\r'), std::string::npos);
+    EXPECT_EQ(r.out,
+              "La   hundo .\n"
+              "その 犬    .\n");
 }
 
 }  // namespace

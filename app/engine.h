@@ -4,7 +4,9 @@
 
 #include "analysis/affix_table.h"
 #include "analysis/conjugation.h"
+#include "app/bilingual_file.h"
 #include "app/paths.h"
+#include "app/translation_driver.h"
 #include "app/translation_run.h"
 #include "dictionary/dictionary.h"
 #include "table/reporter.h"
@@ -28,7 +30,11 @@ public:
     AffixTable affixTable;                    // rebuilt each time the dictionary is opened
     WordTable table;
     TranslationRun run;
-    std::u16string previousHeadword;  // the registration window's "前回", kept while the program runs
+    DriverState driver;                                      // the Translate, Next data and Clear handlers
+    BilingualFile bilingualFile{reporter, paths.bilingual};  // attached by a window, see translation_driver.h
+    std::u16string translationSuffix;  // what generation puts behind the range it generates
+    int lastGlossEntry = 0;            // the last entry the gloss was built from
+    std::u16string previousHeadword;   // the registration window's "前回", kept while the program runs
 };
 
 }  // namespace esp

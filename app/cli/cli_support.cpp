@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "app/source_input.h"
 #include "table/unicode.h"
 
 namespace esp::cli {
@@ -87,6 +88,25 @@ std::optional<std::string> readAllBytes(const std::string& path)
 std::u16string decodeUtf8Input(std::string_view bytes)
 {
     return utf8ToUtf16(stripUtf8Bom(bytes));
+}
+
+std::optional<std::u16string> readSourceText(Context& context, const std::string& file)
+{
+    // Unlike a paste, nothing is capped.
+    std::error_code ec;
+    std::optional<std::string> bytes;
+    if (file.empty() || file == "-" || !std::filesystem::is_directory(file, ec)) {
+        bytes = readAllBytes(file);
+    }
+    if (!bytes) {
+        context.reporter.fail(Message::FileCannotOpen,
+                              fromArgument(file) + std::u16string(messageText(Message::FileCannotOpen)));
+        context.exitCode = kExitFailure;
+        return std::nullopt;
+    }
+    std::u16string text = decodeUtf8Input(*bytes);
+    std::erase(text, u'\0');
+    return toCaretNotation(text);
 }
 
 }  // namespace esp::cli

@@ -55,6 +55,11 @@ std::optional<std::string> readAllBytes(const std::string& path);
 // The text of a UTF-8 input, byte order mark dropped.
 std::u16string decodeUtf8Input(std::string_view bytes);
 
+// The text of FILE (or stdin for an empty path or "-") as the source box would hold it after a
+// paste: UTF-8 decoded, NUL characters dropped, supersigned letters in "^"-notation. Nothing when
+// it cannot be read (reported).
+std::optional<std::u16string> readSourceText(Context& context, const std::string& file);
+
 // Registers the subcommands of each group.
 void addTextCommands(CLI::App& app, Context& context);
 void addDictionaryCommands(CLI::App& app, Context& context);

@@ -14,27 +14,6 @@ namespace esp::cli {
 
 namespace {
 
-// The text of FILE (or stdin) as the source box would hold it after a paste: UTF-8 decoded,
-// supersigned letters in "^"-notation. NUL characters are dropped (a text box holds none) and,
-// unlike a paste, nothing is capped.
-std::optional<std::u16string> readSourceText(Context& context, const std::string& file)
-{
-    std::error_code ec;
-    std::optional<std::string> bytes;
-    if (file.empty() || file == "-" || !std::filesystem::is_directory(file, ec)) {
-        bytes = readAllBytes(file);
-    }
-    if (!bytes) {
-        context.reporter.fail(Message::FileCannotOpen,
-                              fromArgument(file) + std::u16string(messageText(Message::FileCannotOpen)));
-        context.exitCode = kExitFailure;
-        return std::nullopt;
-    }
-    std::u16string text = decodeUtf8Input(*bytes);
-    std::erase(text, u'\0');
-    return toCaretNotation(text);
-}
-
 // Extraction as a batch run drives it: one line per sentence the source box shows.
 void runSentences(Context& context, const std::string& file)
 {

@@ -1,10 +1,249 @@
-// The translate subcommand: a whole text as one batch run.
+// The translate subcommand: a whole text as one batch run of the main window, written out
+// sentence by sentence as plain lines, TSV, JSON lines or one TMX document.
 #include <CLI/CLI.hpp>
 
+#include <memory>
+#include <string>
+
 #include "app/cli/cli_support.h"
+#include "app/dictionary_lifecycle.h"
+#include "app/engine.h"
+#include "app/translation_driver.h"
+#include "table/string_utils.h"
 
 namespace esp::cli {
 
-void addTranslateCommands(CLI::App& app, Context& context) {}
+namespace {
+
+enum class Format { Plain, Tsv, Jsonl, Tmx };
+
+struct TranslateOptions {
+    std::string dict;
+    std::string file;
+    bool tsv = false;
+    bool jsonl = false;
+    bool tmx = false;
+};
+
+// One record per line: a line break or TAB inside a field would split it.
+std::u16string oneLine(std::u16string_view text)
+{
+    std::u16string out(text);
+    for (char16_t& c : out) {
+        if (c == u'\t' || c == u'\r' || c == u'\n') {
+            c = u' ';
+        }
+    }
+    return out;
+}
+
+// The gloss box's lines joined by "\n", without the line break that ends the last one.
+std::u16string glossLines(std::u16string_view gloss)
+{
+    std::u16string out = replaceAll(gloss, u"\r\n", u"\n");
+    if (out.ends_with(u'\n')) {
+        out.pop_back();
+    }
+    return out;
+}
+
+std::u16string jsonString(std::u16string_view text)
+{
+    static constexpr std::u16string_view kHex = u"0123456789abcdef";
+    std::u16string out = u"\"";
+    for (const char16_t c : text) {
+        switch (c) {
+        case u'"':
+            out += u"\\\"";
+            break;
+        case u'\\':
+            out += u"\\\\";
+            break;
+        case u'\n':
+            out += u"\\n";
+            break;
+        case u'\r':
+            out += u"\\r";
+            break;
+        case u'\t':
+            out += u"\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                out += u"\\u00";
+                out.push_back(kHex[c >> 4]);
+                out.push_back(kHex[c & 0xF]);
+            } else {
+                out.push_back(c);
+            }
+        }
+    }
+    out.push_back(u'"');
+    return out;
+}
+
+// The supersigned letters for the "^"-notation: "c^" is "ĉ", "U^" is "Ŭ".
+std::u16string withSupersignedLetters(std::u16string_view text)
+{
+    static constexpr std::u16string_view kBases = u"cghjsuCGHJSU";
+    static constexpr std::u16string_view kLetters = u"ĉĝĥĵŝŭĈĜĤĴŜŬ";
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t letter = kBases.find(text[i]);
+        if (letter != std::u16string_view::npos && i + 1 < text.size() && text[i + 1] == u'^') {
+            out.push_back(kLetters[letter]);
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+// Text as XML character data: the five special characters escaped, and the characters XML cannot
+// hold at all (controls other than TAB and line ends, U+FFFE and U+FFFF, lone surrogates) dropped.
+std::u16string xmlText(std::u16string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+                out.push_back(c);
+                out.push_back(text[++i]);
+            }
+            continue;
+        }
+        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || (c >= 0xDC00 && c <= 0xDFFF) ||
+            c == 0xFFFE || c == 0xFFFF) {
+            continue;
+        }
+        switch (c) {
+        case u'&':
+            out += u"&amp;";
+            break;
+        case u'<':
+            out += u"&lt;";
+            break;
+        case u'>':
+            out += u"&gt;";
+            break;
+        case u'"':
+            out += u"&quot;";
+            break;
+        case u'\'':
+            out += u"&apos;";
+            break;
+        default:
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+// Writes each sentence as the batch run shows it.
+class SentenceWriter : public SentenceObserver {
+public:
+    SentenceWriter(Context& context, Format format) : context_(context), format_(format) {}
+
+    void begin()
+    {
+        if (format_ == Format::Tmx) {
+            context_.writeLine(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+            context_.writeLine(u"<tmx version=\"1.4\">");
+            context_.writeLine(u"  <header creationtool=\"espalvino-cli\" creationtoolversion=\"2.00\" "
+                               u"datatype=\"plaintext\" segtype=\"sentence\" adminlang=\"en\" "
+                               u"srclang=\"eo\" o-tmf=\"espalvino\"/>");
+            context_.writeLine(u"  <body>");
+        }
+    }
+
+    void end()
+    {
+        if (format_ == Format::Tmx) {
+            context_.writeLine(u"  </body>");
+            context_.writeLine(u"</tmx>");
+        }
+    }
+
+    void sentenceTranslated(const TranslationRun& run) override
+    {
+        ++count_;
+        switch (format_) {
+        case Format::Plain:
+            context_.writeLine(oneLine(run.Text3));
+            break;
+        case Format::Tsv:
+            context_.writeLine(oneLine(run.Text1) + u'\t' + oneLine(run.Text3));
+            break;
+        case Format::Jsonl:
+            context_.writeLine(u"{\"n\":" + decimal(count_) + u",\"source\":" + jsonString(run.Text1) +
+                               u",\"gloss\":" + jsonString(glossLines(run.Text2)) + u",\"translation\":" +
+                               jsonString(run.Text3) + u"}");
+            break;
+        case Format::Tmx:
+            context_.writeLine(u"    <tu tuid=\"" + decimal(count_) + u"\">");
+            context_.writeLine(u"      <tuv xml:lang=\"eo\"><seg>" +
+                               xmlText(withSupersignedLetters(run.Text1)) + u"</seg></tuv>");
+            context_.writeLine(u"      <tuv xml:lang=\"ja\"><seg>" + xmlText(run.Text3) + u"</seg></tuv>");
+            context_.writeLine(u"    </tu>");
+            break;
+        }
+    }
+
+private:
+    Context& context_;
+    Format format_;
+    long long count_ = 0;
+};
+
+void runTranslate(Context& context, const TranslateOptions& options)
+{
+    Format format = Format::Plain;
+    if (options.tsv) {
+        format = Format::Tsv;
+    } else if (options.jsonl) {
+        format = Format::Jsonl;
+    } else if (options.tmx) {
+        format = Format::Tmx;
+    }
+    std::optional<std::u16string> text = readSourceText(context, options.file);
+    if (!text) {
+        return;
+    }
+    Engine engine(context.reporter, context.pathsFor(options.dict));
+    if (ensureDictionaryOpen(engine) != 0) {
+        context.exitCode = kExitFailure;
+        return;
+    }
+    SentenceWriter writer(context, format);
+    engine.driver.controls.mode = RunMode::Batch;
+    engine.driver.observer = &writer;
+    writer.begin();
+    engine.run.Text1 = std::move(*text);
+    jikko(engine);
+    writer.end();
+    releaseDictionary(engine);
+}
+
+}  // namespace
+
+void addTranslateCommands(CLI::App& app, Context& context)
+{
+    auto options = std::make_shared<TranslateOptions>();
+    CLI::App* translate =
+        app.add_subcommand("translate", "Translates a text as one batch run of the main window would");
+    translate->add_option("--dict", options->dict, "indexed dictionary (default: espalvino.dic)");
+    CLI::Option* tsv = translate->add_flag("--tsv", options->tsv, "sentence, TAB, translation");
+    CLI::Option* jsonl = translate->add_flag(
+        "--jsonl", options->jsonl, "one JSON object per sentence: n, source, gloss, translation");
+    CLI::Option* tmx = translate->add_flag("--tmx", options->tmx, "one TMX 1.4 document (eo to ja)");
+    tsv->excludes(jsonl)->excludes(tmx);
+    jsonl->excludes(tmx);
+    translate->add_option("FILE", options->file, "UTF-8 text (standard input when left out)");
+    translate->callback([&context, options] { runTranslate(context, *options); });
+}
 
 }  // namespace esp::cli

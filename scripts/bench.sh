@@ -3,7 +3,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev fortunes-eo
+ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev fortunes-eo time
 configure_and_build "$ROOT/build/bench" -DCMAKE_BUILD_TYPE=Release -DESPALVINO_TESTS=OFF -DESPALVINO_BENCH=ON
 export ESPALVINO_BIN="$ROOT/build/bench/bin"
 for script in "$ROOT"/bench/*.sh; do

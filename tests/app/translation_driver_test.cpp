@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "analysis/conjugation.h"
+#include "app/dictionary_lifecycle.h"
 #include "app/engine.h"
+#include "app/source_input.h"
 #include "app/translation_driver.h"
 #include "table/cp932.h"
 #include "table/unicode.h"
 #include "tests/support/cli_runner.h"
 #include "tests/support/recording_reporter.h"
+#include "tests/support/stress_text.h"
 #include "tests/support/table_rows.h"
 
 namespace esp {
@@ -510,6 +513,45 @@ TEST_F(DriverTest, BilingualFileMenu)
     EXPECT_EQ(engine.run.bilingualState, -1);
     EXPECT_FALSE(engine.bilingualFile.isOpen());
     EXPECT_NE(bilingualText().find("（1）\r\ng\r\n"), std::string::npos);
+}
+
+// A text made to break the run goes through with the shipped dictionary: every sentence comes
+// out, none with a working marker.
+TEST(StressText, TranslatesWithoutAWorkingMarker)
+{
+    class MarkerCheck : public SentenceObserver {
+    public:
+        void sentenceTranslated(const TranslationRun& run) override
+        {
+            ++sentences;
+            for (std::u16string_view marker : {u"?u",
+                                               u"??",
+                                               u"!!",
+                                               u"?>",
+                                               u"?T",
+                                               u"(DEL)",
+                                               u"(否定)",
+                                               u"{否定}",
+                                               u"{疑問}",
+                                               u"＠",
+                                               u"｛｝"}) {
+                EXPECT_EQ(run.Text3.find(marker), std::u16string::npos)
+                    << utf16ToUtf8(run.Text1) << " -> " << utf16ToUtf8(run.Text3);
+            }
+        }
+        int sentences = 0;
+    };
+    test::RecordingReporter reporter;
+    Engine engine(reporter, Paths::inDirectory(ESPALVINO_PROGRAM_DIR));
+    ASSERT_EQ(ensureDictionaryOpen(engine), 0);
+    MarkerCheck check;
+    engine.driver.observer = &check;
+    engine.driver.controls.mode = RunMode::Batch;
+    engine.run.Text1 = toCaretNotation(utf8ToUtf16(test::stressText(48)));
+    jikko(engine);
+    EXPECT_GT(check.sentences, 48);
+    EXPECT_TRUE(engine.run.Text1.empty());
+    EXPECT_FALSE(reporter.hasFailure());
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 // taken out of a translation, and the buttons of a run in both modes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/conjugation.h"
@@ -339,13 +341,21 @@ TEST_F(DriverTest, InteractiveRunOneSentenceAtATime)
     engine.driver.controls.translationTicked = true;
     engine.run.documentTitle = u"teksto.txt";
     engine.run.Text1 = u"Unu hundo. Du katoj. Tri.";
+    // The window repaints between the phases: the gloss shows before the translation is made.
+    std::vector<std::pair<std::u16string, std::u16string>> shown;
+    reporter.onResponsive = [&] { shown.emplace_back(engine.run.Text2, engine.run.Text3); };
     jikko(engine);
+    reporter.onResponsive = nullptr;
     EXPECT_EQ(collector.sentences, (std::vector<std::string>{"Unu hundo."}));
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown.front(), std::make_pair(std::u16string(), std::u16string()));
+    EXPECT_EQ(shown.back(), std::make_pair(engine.run.glossText, engine.run.translationText));
+    EXPECT_NE(std::find(shown.begin(), shown.end(), std::make_pair(engine.run.glossText, std::u16string())),
+              shown.end());
     EXPECT_EQ(engine.run.Text1, u"Unu hundo.");
     EXPECT_EQ(engine.run.kensu, u"( 1)");
     EXPECT_EQ(engine.run.bilingualState, 0);
     EXPECT_TRUE(engine.run.nextBEnabled);
-    EXPECT_EQ(reporter.responsiveCalls, 3);
 
     // Translate again: the same sentence, no new run.
     jikko(engine);
@@ -399,7 +409,7 @@ TEST_F(DriverTest, BatchRunTranslatesTheWholeText)
     EXPECT_FALSE(engine.run.nextBEnabled);
     EXPECT_EQ(engine.run.kensu, u"( 1)");  // the counter starts again
     EXPECT_EQ(engine.run.bilingualState, -1);
-    EXPECT_EQ(reporter.responsiveCalls, 9);
+    EXPECT_GE(reporter.responsiveCalls, 9);
     EXPECT_FALSE(engine.bilingualFile.isOpen());
     // Every sentence with a gloss is recorded, and the viewer opens when any was.
     const std::string text = bilingualText();

@@ -5,4 +5,5 @@ list(APPEND ESPALVINO_TEST_SOURCES
     dictionary/dictionary_writer_test.cpp
     dictionary/conversion_test.cpp
     dictionary/registration_test.cpp
+    dictionary/dictionary_text_parts_test.cpp
 )

@@ -3,12 +3,22 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "analysis/affix_table.h"
 #include "analysis/sentence_context.h"
 #include "dictionary/dictionary.h"
 
 namespace esp {
+
+// What a lookup left to the unknown-word reading: the words a user may want to register, and how
+// much of a text the dictionary and the morphology read.
+struct UnknownWordLog {
+    // Tokens with at least one letter.
+    long long wordTokens = 0;
+    // Each token read only as an unknown word, as written, in the order met.
+    std::vector<std::u16string> unknownWords;
+};
 
 struct LookupContext {
     SentenceContext& sentence;
@@ -19,6 +29,8 @@ struct LookupContext {
     // registration window collects unknown words from the copy of the entries behind it).
     std::u16string& glossText;
     int& lastGlossEntry;
+    // Kept only when someone asks (the unknown-word report).
+    UnknownWordLog* unknownLog = nullptr;
 };
 
 }  // namespace esp

@@ -50,6 +50,12 @@ int cover(const WordTable& t, int k)
     return t.token(k).tokenCover;
 }
 
+bool hasLetter(std::u16string_view text)
+{
+    return std::ranges::any_of(
+        text, [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); });
+}
+
 // A reading made here from the form of the word itself.
 void addOwnReading(LookupContext& ctx, int t, std::u16string_view reading)
 {
@@ -88,6 +94,9 @@ void readUnexplained(LookupContext& ctx, const std::u16string& token, int k)
     }
     // Every word is represented, if only by itself.
     if (cover(t, k) == 0) {
+        if (ctx.unknownLog != nullptr && hasLetter(token)) {
+            ctx.unknownLog->unknownWords.push_back(token);
+        }
         const FormReading unknown = unknownWordReading(token);
         jihsoSB4(ctx.sentence, 0, k, k + 1, unknown.reading, u"", {kDeriveNone, unknown.verbForm, {}});
     }
@@ -175,6 +184,15 @@ public:
     }
 };
 
+void countWordTokens(const WordTable& t, UnknownWordLog& log)
+{
+    for (int k = 0; k < WordTable::kTokenSlots && !t.token(k).tokenText.empty(); ++k) {
+        if (hasLetter(t.token(k).tokenText)) {
+            ++log.wordTokens;
+        }
+    }
+}
+
 }  // namespace
 
 void lookUpWords(LookupContext& ctx, std::u16string_view sentence)
@@ -188,6 +206,9 @@ void lookUpWords(LookupContext& ctx, std::u16string_view sentence)
     t.ex = 0;
     t.shiftLimit = 0;
 
+    if (ctx.unknownLog != nullptr) {
+        countWordTokens(t, *ctx.unknownLog);
+    }
     for (int k = 0; k < WordTable::kTokenSlots && !t.token(k).tokenText.empty();) {
         trace.line(u"================ jishohuku ct=", k);
         lookUpToken(ctx, k);

@@ -332,14 +332,18 @@ void translateSentence(Engine& engine)
     engine.reporter.keepResponsive();
 }
 
-void lookupPhase(Engine& engine, std::u16string_view sentence)
+void lookupPhase(Engine& engine, std::u16string_view sentence, UnknownWordLog* unknownLog)
 {
     if (!trimBlanks(sentence).empty()) {
         clearCarriedFields(engine.table);
     }
     SentenceContext sentenceContext = sentenceContextOf(engine);
-    LookupContext lookup{
-        sentenceContext, engine.dictionary, engine.affixTable, engine.run.glossText, engine.lastGlossEntry};
+    LookupContext lookup{sentenceContext,
+                         engine.dictionary,
+                         engine.affixTable,
+                         engine.run.glossText,
+                         engine.lastGlossEntry,
+                         unknownLog};
     ESPDICHiku(lookup, sentence);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/lookup_context.h"
 #include "analysis/sentence_context.h"
 #include "generation/generation_driver.h"
 
@@ -75,8 +76,8 @@ void bilingualViewerClosed(Engine& engine);
 void translateSentence(Engine& engine);
 
 // The lookup phase of one sentence: the word table and the gloss (engine.run.glossText). Nothing
-// of the sentence before reaches it.
-void lookupPhase(Engine& engine, std::u16string_view sentence);
+// of the sentence before reaches it. With a log, its word tokens and unknown words are added to it.
+void lookupPhase(Engine& engine, std::u16string_view sentence, UnknownWordLog* unknownLog = nullptr);
 
 // The generation phase on the table the lookup phase left: the translation.
 std::u16string generationPhase(Engine& engine);

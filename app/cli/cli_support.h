@@ -66,5 +66,6 @@ void addDictionaryCommands(CLI::App& app, Context& context);
 void addLookupCommands(CLI::App& app, Context& context);
 void addAnalysisCommands(CLI::App& app, Context& context);
 void addTranslateCommands(CLI::App& app, Context& context);
+void addUnknownsCommand(CLI::App& app, Context& context);
 
 }  // namespace esp::cli

@@ -22,6 +22,7 @@ int main(int argc, char** argv)
     esp::cli::addLookupCommands(app, context);
     esp::cli::addAnalysisCommands(app, context);
     esp::cli::addTranslateCommands(app, context);
+    esp::cli::addUnknownsCommand(app, context);
 
     try {
         app.parse(argc, argv);

@@ -7,4 +7,5 @@ list(APPEND ESPALVINO_TEST_SOURCES
 
     cli/analysis_commands_test.cpp
     cli/translate_commands_test.cpp
+    cli/unknowns_command_test.cpp
 )

@@ -132,6 +132,9 @@ std::u16string prepareSentence(std::u16string_view sentence)
     std::u16string s(trimBlanks(sentence));
     s = replaceAll(s, u"*", u" *");
     s = replaceAll(s, u"’", u"'");
+    // A percent sign of the text ("50%") would read as a conjugation code in the Japanese and eat
+    // the characters around it; the full-width sign is what a Japanese text writes anyway.
+    s = replaceAll(s, u"%", u"％");
     // "xx" is how an apostrophe is typed where the keyboard has none.
     s = replaceAll(s, u"xx", u"'");
     s.push_back(u' ');

@@ -126,6 +126,19 @@ TEST_F(TranslateCommand, TmxIsValidXmlForAnyInput)
     EXPECT_EQ(r.out.find("\xEF\xBF\xBF"), std::string::npos);
 }
 
+TEST_F(TranslateCommand, APercentSignOfTheTextStaysWithItsNumber)
+{
+    // Read as a conjugation code it would take the "0" and the blank with it.
+    const CliResult r = runCli({"translate", "--dict", dict}, "Mi vidas 50% hundojn. 100 % kato.");
+    EXPECT_EQ(r.exitCode, 0);
+    const std::vector<std::string> lines = linesOf(r.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("50\xEF\xBC\x85"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("100"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("\xEF\xBC\x85"), std::string::npos) << lines[1];
+    EXPECT_EQ(r.out.find('%'), std::string::npos) << r.out;
+}
+
 TEST_F(TranslateCommand, EmptyInput)
 {
     EXPECT_EQ(runCli({"translate", "--dict", dict}, "").out, "");

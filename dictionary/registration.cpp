@@ -44,6 +44,21 @@ int compareBytes(std::string_view a, std::string_view b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+// A block's text as far as it holds data: entries up to their CR, until a NUL where an entry
+// would begin. A NUL inside an entry is part of it, as the reader takes it.
+std::string_view blockData(std::string_view text)
+{
+    std::size_t pos = 0;
+    while (pos < text.size() && text[pos] != '\0') {
+        const std::size_t cr = text.find('\r', pos);
+        if (cr == std::string_view::npos) {
+            return text.substr(0, text.find('\0', pos));
+        }
+        pos = cr + 1;
+    }
+    return text.substr(0, pos);
+}
+
 bool isEndBlock(std::string_view text)
 {
     return text.size() >= 2 && text[0] == kEndBlockText[0] && text[1] == kEndBlockText[1];
@@ -374,7 +389,7 @@ int Registration::locateHeadword(std::u16string_view headword, std::u16string& r
         }
         const int link = blockLink(rec);
         std::string_view text(reinterpret_cast<const char*>(rec.data()), kBlockTextSize);
-        text = text.substr(0, text.find('\0'));
+        text = blockData(text);
         if (isEndBlock(text)) {
             // Past the last range: the chain holds nothing more to walk.
             if (lastRead == 0) {
@@ -461,6 +476,12 @@ int Registration::updateHeadword(std::u16string_view headword, std::u16string_vi
         if (keyBytes.size() + 1 + static_cast<std::size_t>(ansiLength(line)) + 1 > kBlockRoom) {
             reporter_.fail(Message::EntryTooLongForBlock,
                            std::u16string(messageText(Message::EntryTooLongForBlock)) + u" " + line);
+            return -1;
+        }
+        // The file holds code page 932 only: a character it cannot hold would be stored as "?".
+        if (fromCp932(toCp932(line)) != line) {
+            reporter_.fail(Message::UnreadableCharacter,
+                           std::u16string(messageText(Message::UnreadableCharacter)) + u" " + line);
             return -1;
         }
     }

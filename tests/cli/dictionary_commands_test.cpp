@@ -144,6 +144,11 @@ TEST(DictionaryCommands, FailuresExitOneWithTheMessageAndNoOutput)
          {"register", "--dict", b.dic, "hundo"},
          utf16ToUtf8(std::u16string(125, u'字') + u"10") + "\n",
          "辞書の１ブロックに入りきらない行です"},
+        {"register a reading with a byte that is not UTF-8",
+         {"register", "--dict", b.dic, "hundo"},
+         "\xE4\xB8\x96\xE5\xE4\xB8\x96\xE5\xB8\xAF"
+         "10\n",
+         "読めない文字があります"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -209,6 +209,21 @@ TEST(Registration, ReadingsPastABlocksCapacityGoToNewBlocksAtTheEnd)
     EXPECT_GE(empty, 1);
 }
 
+TEST(Registration, ANulInsideAReadingDoesNotEndItsBlock)
+{
+    // espalvino-cli passes standard input through as it comes, NUL included; the reader takes
+    // it as part of the entry, and so must the next update of a headword in the same block.
+    Fixture f;
+    ASSERT_EQ(f.put(u"k010", {std::u16string(u"別\0値10", 5)}), 0);
+    f.expectEveryHeadwordFound();
+    ASSERT_EQ(f.put(u"k009", {u"前10"}), 0);
+    ASSERT_EQ(f.put(u"k011", {u"次10"}), 0);
+    f.expectEveryHeadwordFound();
+    std::u16string stored;
+    ASSERT_EQ(f.registration.locateHeadword(u"k010", stored), 1);
+    EXPECT_EQ(stored, std::u16string(u"別\0値10", 5));
+}
+
 TEST(Registration, DeletingAllReadingsWritesDelWithTheOldReadings)
 {
     Fixture f;
@@ -264,6 +279,17 @@ TEST(Registration, RefusedReadingsWriteNothing)
          u"hundo",
          u"犬12\r\n" + std::u16string(125, u'字') + u"10",
          Message::EntryTooLongForBlock},
+        // Code page 932 has no such character: the file would get "?" in its place.
+        {"reading with a broken UTF-8 byte, as espalvino-cli decodes it",
+         u"hundo",
+         u"犬12\r\n世\uFFFD世帯10",
+         Message::UnreadableCharacter},
+        {"reading with an accented Latin letter", u"hundo", u"café10", Message::UnreadableCharacter},
+        {"reading with a character outside the basic plane",
+         u"hundo",
+         u"犬\U0001F415"
+         u"12",
+         Message::UnreadableCharacter},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -276,9 +302,11 @@ TEST(Registration, RefusedReadingsWriteNothing)
         EXPECT_EQ(readFileBytes(f.dic), before);
         EXPECT_EQ(f.history(), "");
     }
-    // The longest reading that fits: headword, TAB, reading and CR make 254 bytes.
+    // The longest reading that fits: headword, TAB, reading and CR make 254 bytes; full-width
+    // and half-width katakana forms are code page 932.
     Fixture f;
     ASSERT_EQ(f.put(u"hundo", {std::u16string(122, u'字') + u"a10"}), 0);
+    ASSERT_EQ(f.put(u"mano", {u"手～ｱ10"}), 0);
     f.expectEveryHeadwordFound();
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds, and runs every test twice: once in a
 # normal build and once under AddressSanitizer and UndefinedBehaviorSanitizer, where any report
-# fails the run.
+# fails the run. Then builds the fuzz targets with clang and runs each for a few seconds.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -21,3 +21,6 @@ configure_and_build "$ROOT/build/asan" -DCMAKE_BUILD_TYPE=Debug -DESPALVINO_TEST
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$ROOT/build/asan" --output-on-failure -j "$jobs"
+
+echo "== fuzz targets (a short run of each, from the seeds)"
+bash "$ROOT/scripts/fuzz.sh" --fresh --time 10

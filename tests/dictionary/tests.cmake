@@ -6,4 +6,5 @@ list(APPEND ESPALVINO_TEST_SOURCES
     dictionary/conversion_test.cpp
     dictionary/registration_test.cpp
     dictionary/dictionary_text_parts_test.cpp
+    dictionary/function_words_test.cpp
 )

@@ -59,6 +59,14 @@ TEST(ShippedFunctionWords, GiveTheirJapaneseInTranslations)
         {"Tiu ĉi libro estas bona.", {"この本"}, {"ここ"}},
         {"Eĉ infano scias tion.", {"子供さえ"}, {}},
         {"Kia bela tago!", {"なんと"}, {}},
+        // Readings chosen by their neighbours: "dum" before a noun or a clause, "laŭ" before a
+        // person, "unu" before an animal or a thing, "ĝis" before a clause.
+        {"Dum la tago mi laboras.", {"日の間に"}, {}},
+        {"Dum mi dormis, li laboris.", {"間に"}, {"の間に"}},
+        {"Laŭ mi, li venos.", {"私によれば"}, {}},
+        {"Mi havas unu hundon.", {"一匹の犬"}, {}},
+        {"Unu tago.", {"一つの日"}, {"個"}},
+        {"Mi atendos, ĝis vi venos.", {"来るだろうまで"}, {}},
     };
     std::string text;
     for (const Case& c : cases) {

@@ -8,4 +8,5 @@ list(APPEND ESPALVINO_TEST_SOURCES
 
     app/translation_driver_test.cpp
     app/bilingual_file_test.cpp
+    app/translation_regression_test.cpp
 )

@@ -2,6 +2,7 @@
 // and the share of its word tokens the dictionary and the morphology read.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "tests/dictionary/dictionary_builder.h"
@@ -65,6 +66,19 @@ TEST_F(UnknownsCommand, Failures)
     EXPECT_EQ(noFile.out, "");
 
     EXPECT_EQ(runCli({"unknowns", "--top", "-3"}).exitCode, 2);
+}
+
+// The shipped dictionary reads the everyday sample; the floor was set from the measured share
+// (1,015 of 1,018 word tokens) and keeps it from falling.
+TEST(UnknownsWithTheShippedDictionary, ReadsTheSampleAboveTheFloor)
+{
+    const CliResult r = runCli({"unknowns", "--top", "0", ESPALVINO_TEST_DATA "/regression/sample.txt"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    long long read = 0;
+    long long words = 0;
+    ASSERT_EQ(std::sscanf(r.out.c_str(), "# read %lld of %lld word tokens", &read, &words), 2) << r.out;
+    EXPECT_GT(words, 1000);
+    EXPECT_GE(static_cast<double>(read), 0.99 * static_cast<double>(words)) << r.out;
 }
 
 }  // namespace

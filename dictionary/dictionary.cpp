@@ -24,15 +24,6 @@ constexpr int kReadsPerCall = 141;                // blocks one fetch may read w
 constexpr std::u16string_view kHighBound = u"\u00FF\u00FF";
 constexpr std::string_view kHighBoundBytes = "\xFF\xFF";
 
-bool isLeadByte(unsigned char b)
-{
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-bool isTrailByte(unsigned char b)
-{
-    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
-}
-
 // Bytes of the character at i: a lead byte takes its trail byte with it, as the decoder does.
 std::size_t charLength(std::string_view text, std::size_t i)
 {

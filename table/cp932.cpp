@@ -36,11 +36,6 @@ std::string iconvEncode(iconv_t cd, char16_t c)
     return std::string(out, sizeof out - outLeft);
 }
 
-bool isTrailByte(unsigned b)
-{
-    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
-}
-
 }  // namespace
 
 const Cp932& Cp932::instance()

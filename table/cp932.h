@@ -9,6 +9,17 @@
 
 namespace esp {
 
+// The bytes that begin a two-byte character, and those that may follow one. CR, LF, TAB, 0x00
+// and 0xFF are neither, so lines and fields can be cut in the bytes without decoding.
+inline bool isLeadByte(unsigned char b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+inline bool isTrailByte(unsigned char b)
+{
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
+
 // Both directions as lookup tables, filled once from iconv and read-only afterwards, so
 // conversion is a table walk and any number of threads can share one instance.
 class Cp932 {

@@ -17,10 +17,9 @@ namespace esp {
 namespace {
 
 constexpr char kTabByte = '\t';
-constexpr char kCrByte = '\r';
 constexpr int kBlockUsedUp = 255;
 constexpr int kLastTextPos = kBlockTextSize - 1;  // a cursor beyond it needs the next block
-constexpr int kReadsPerCall = 141;                // blocks one fetch may read without an entry
+constexpr int kReadsPerCall = 141;                // blocks with text one fetch may read without an entry
 constexpr std::u16string_view kHighBound = u"\u00FF\u00FF";
 constexpr std::string_view kHighBoundBytes = "\xFF\xFF";
 
@@ -516,7 +515,6 @@ int Dictionary::scanEntry(DictionarySlot& s)
                 reporter_.fail(Message::DictionaryPointerError, messageText(Message::DictionaryPointerError));
                 return kDicPointerError;
             }
-            ++readsThisCall;
             ReadResult result = ReadResult::Ok;
             if (s.isProbeKept && s.loadedBlock == s.cursorBlock) {
                 ++s.scanReads;
@@ -541,14 +539,15 @@ int Dictionary::scanEntry(DictionarySlot& s)
             }
             s.cursorPos = 0;
             s.cursorBlock = s.blockLink;
+            // Empty blocks do not count: an update leaves the blocks it empties in the chain,
+            // and a sound chain stays readable however many follow each other. A loop is still
+            // caught, by the scan's bound on the blocks in the file.
+            if (s.blockText[0] != '\0') {
+                ++readsThisCall;
+            }
         }
 
-        const std::string_view text = blockView(s);
-        const auto first = static_cast<unsigned char>(text[static_cast<std::size_t>(s.cursorPos)]);
-        std::size_t cr = std::string_view::npos;
-        if (first != 0x00 && first != 0xFF) {
-            cr = text.find(kCrByte, static_cast<std::size_t>(s.cursorPos));
-        }
+        const std::size_t cr = entryEndAt(blockView(s), static_cast<std::size_t>(s.cursorPos));
         if (cr == std::string_view::npos) {
             // The block's data has ended (or its last entry has no CR and is no entry).
             if (s.cursorBlock == 0) {

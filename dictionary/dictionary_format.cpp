@@ -102,6 +102,28 @@ void setBlockLink(Record& record, std::int16_t link)
     writeCell(record.data() + kBlockTextSize, link);
 }
 
+std::size_t entryEndAt(std::string_view blockText, std::size_t pos)
+{
+    if (pos >= blockText.size()) {
+        return std::string_view::npos;
+    }
+    const auto first = static_cast<unsigned char>(blockText[pos]);
+    if (first == 0x00 || first == 0xFF) {
+        return std::string_view::npos;
+    }
+    return blockText.find('\r', pos);
+}
+
+std::string_view blockEntries(std::string_view blockText)
+{
+    std::size_t end = 0;
+    for (std::size_t cr = entryEndAt(blockText, 0); cr != std::string_view::npos;
+         cr = entryEndAt(blockText, end)) {
+        end = cr + 1;
+    }
+    return blockText.substr(0, end);
+}
+
 int letterRangeOf(std::u16string_view key)
 {
     const int code = key.empty() ? 0 : key.front();

@@ -27,6 +27,14 @@ Record recordFromHeader(const HeaderCells& cells);
 std::int16_t blockLink(const Record& record);
 void setBlockLink(Record& record, std::int16_t link);
 
+// Where the entry that begins at `pos` of a block's text ends: the position of its CR; npos when
+// the block's data has ended there (a 0x00 or 0xFF byte where an entry would begin, or no CR
+// after it: an entry that lost its CR is no entry). Every reader of blocks cuts them with this.
+std::size_t entryEndAt(std::string_view blockText, std::size_t pos);
+
+// A block's data as the readers take it: its whole entries, each with its CR.
+std::string_view blockEntries(std::string_view blockText);
+
 // Letter range 1-52 of a key by the code of its first character.
 int letterRangeOf(std::u16string_view key);
 

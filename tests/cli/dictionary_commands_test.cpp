@@ -113,6 +113,28 @@ TEST(DictionaryCommands, RegisterUpdatesInPlaceAndAppendsHistory)
     EXPECT_EQ(all.out, " 11件\n");
 }
 
+// Two successful commands never leave a dictionary that cannot be read: a headword of thousands
+// of readings, deleted again, leaves a run of about 144 empty blocks in the chain.
+TEST(DictionaryCommands, DeletingAHeadwordOfManyBlocksLeavesADictionaryThatReads)
+{
+    Built b("mixed_order.text");
+    std::string many;
+    for (int i = 0; i < 4000; ++i) {
+        many += "あ" + std::to_string(i) + "10\n";
+    }
+    CliResult r = runCli({"register", "--dict", b.dic, "kato"}, many);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    r = runCli({"register", "--dict", b.dic, "kato"}, "");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+
+    const CliResult text = runCli({"dic2text", "--dict", b.dic});
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(text.out, " 8件\n");
+    const CliResult before = runCli({"lookup", "--dict", b.dic, "kuri"});
+    EXPECT_EQ(before.exitCode, 0) << before.err;
+    EXPECT_EQ(before.out, "kuri\t走r30\n# end -1\n");
+}
+
 TEST(DictionaryCommands, FailuresExitOneWithTheMessageAndNoOutput)
 {
     Built b("mixed_order.text");

@@ -633,24 +633,49 @@ TEST_F(DictionarySearch, BrokenChainsEndTheScanWithAPointerError)
     }
 }
 
-TEST_F(DictionarySearch, LongRunsOfEmptyBlocksStopAfter141Reads)
+// A run of blocks linked in after "kato": empty ones, as an update leaves the blocks it empties,
+// or ones holding text without a whole entry.
+DictionaryBuilder withRunAfterKato(int blocks, const std::string& text)
 {
-    for (const int empties : {140, 141}) {
+    DictionaryBuilder b = DictionaryBuilder::fresh(sampleEntries());
+    const int kato = b.blockHolding("kato\t");
+    const int after = b.link(kato);
+    int previous = kato;
+    for (int i = 0; i < blocks; ++i) {
+        const int block = b.appendBlock(text);
+        b.setLink(previous, block);
+        previous = block;
+    }
+    b.setLink(previous, after);
+    return b;
+}
+
+TEST_F(DictionarySearch, RunsOfEmptyBlocksAreSteppedOverHoweverLong)
+{
+    for (const int empties : {140, 141, 1000}) {
         SCOPED_TRACE(empties);
-        DictionaryBuilder b = DictionaryBuilder::fresh(sampleEntries());
-        const int kato = b.blockHolding("kato\t");
-        const int after = b.link(kato);
-        int previous = kato;
-        for (int i = 0; i < empties; ++i) {
-            const int block = b.appendBlock("");
-            b.setLink(previous, block);
-            previous = block;
-        }
-        b.setLink(previous, after);
         reporter.entries.clear();
-        open(b);
+        open(withRunAfterKato(empties, ""));
+        const Fetched all = search(u"*");
+        EXPECT_EQ(all.end, kDicDataEnded);
+        EXPECT_EQ(all.entries.size(), sampleEntries().size());
+        // A search for a key before the run crosses it to the next entry.
+        const Fetched kato = search(u"kato");
+        EXPECT_EQ(kato.entries.size(), 1u);
+        EXPECT_EQ(kato.end, kDicPastMatches);
+        EXPECT_EQ(search(u"kuri").entries.size(), 1u);
+        EXPECT_FALSE(reporter.hasFailure());
+    }
+}
+
+TEST_F(DictionarySearch, BlocksWithoutAnEntryStopAfter141Reads)
+{
+    for (const int blocks : {140, 141}) {
+        SCOPED_TRACE(blocks);
+        reporter.entries.clear();
+        open(withRunAfterKato(blocks, "no entry here"));
         const Fetched f = search(u"*");
-        if (empties == 140) {
+        if (blocks == 140) {
             EXPECT_EQ(f.end, kDicDataEnded);
             EXPECT_EQ(f.entries.size(), sampleEntries().size());
             EXPECT_FALSE(reporter.hasFailure());

@@ -312,6 +312,16 @@ int Dictionary::readBlock(int slot, int block)
 
 int Dictionary::startSearch(int slot, std::u16string_view pattern)
 {
+    return beginSearch(slot, pattern, false);
+}
+
+int Dictionary::startKeySearch(int slot, std::u16string_view key)
+{
+    return beginSearch(slot, key, true);
+}
+
+int Dictionary::beginSearch(int slot, std::u16string_view pattern, bool isKey)
+{
     DictionarySlot* sp = checkedSlot(slot);
     if (sp == nullptr) {
         return -1;
@@ -339,7 +349,7 @@ int Dictionary::startSearch(int slot, std::u16string_view pattern)
     s.endCode = 0;
     s.cursorBlock = 0;
     s.cursorPos = kBlockUsedUp;
-    if (p.size() > static_cast<std::size_t>(kMaxPatternLength)) {
+    if (!isKey && p.size() > static_cast<std::size_t>(kMaxPatternLength)) {
         return kSearchNone;
     }
     s.cursorBlock = 1;
@@ -353,7 +363,9 @@ int Dictionary::startSearch(int slot, std::u16string_view pattern)
 
     const std::size_t n = p.size();
     int mode = kSearchExact;
-    if (n > 1 && p.front() == u'=') {
+    if (isKey) {
+        // One key, taken as it stands.
+    } else if (n > 1 && p.front() == u'=') {
         mode = kSearchLine;
     } else if (p == u"*") {
         mode = kSearchAll;
@@ -657,6 +669,21 @@ int Dictionary::nextDicEntry(int slot, std::u16string& entry)
     if (result == kDicEntry) {
         decodeInto(currentEntry(*s), entry);
     }
+    return result;
+}
+
+int Dictionary::nextEntryPlace(int slot, EntryPlace& place)
+{
+    DictionarySlot* s = checkedSlot(slot);
+    if (s == nullptr) {
+        return -1;
+    }
+    const int result = nextEntry(*s);
+    place.block = s->scanReads > 0 ? s->loadedBlock : 0;
+    place.link = s->blockLink;
+    place.entries = blockEntries(blockView(*s));
+    place.begin = static_cast<std::size_t>(s->entryBegin);
+    place.end = static_cast<std::size_t>(s->entryEnd);
     return result;
 }
 

@@ -87,6 +87,16 @@ struct DictionarySlot {
     int entryEnd = 0;
 };
 
+// Where an entry stands in the file, in the bytes of its block: for the registration update,
+// which rewrites the blocks around a headword in place.
+struct EntryPlace {
+    int block = 0;             // the block the scan read last; 0 when it has read none
+    int link = 0;              // its link
+    std::string_view entries;  // its data: whole entries, each with its CR (valid until the next read)
+    std::size_t begin = 0;     // the entry's bytes within `entries`, up to its CR
+    std::size_t end = 0;
+};
+
 class Dictionary {
 public:
     Dictionary(Reporter& reporter, Trace& trace) : reporter_(reporter), trace_(trace) {}
@@ -111,12 +121,20 @@ public:
     // Prepares a search and returns its mode; delivers nothing.
     int startSearch(int slot, std::u16string_view pattern);
 
+    // Prepares the search for one key (mode 9) whatever its length: a key longer than a pattern
+    // may be can be stored, and the registration must still find it. Returns the mode.
+    int startKeySearch(int slot, std::u16string_view key);
+
     // Reads a block into blockText and blockLink; in modes 0-5 skips along the chain to the
     // first block that holds filterText. 0, or -1 when it cannot be read.
     int readBlock(int slot, int block);
 
     // The next entry along the chain from the cursor, unfiltered: 0 or a negative code.
     int nextDicEntry(int slot, std::u16string& entry);
+
+    // As nextDicEntry, with where the entry stands instead of its text; for -7 the place of the
+    // entry beyond the search, for the other codes that of the block read last.
+    int nextEntryPlace(int slot, EntryPlace& place);
 
     // Whether an entry (key, TAB, fields) is accepted by the slot's current search.
     bool matchesPattern(int slot, std::u16string_view entry);
@@ -146,6 +164,7 @@ private:
     enum class ReadResult { Ok, Failed, Loop };
 
     DictionarySlot* checkedSlot(int slot);
+    int beginSearch(int slot, std::u16string_view pattern, bool isKey);
     bool loadBlock(DictionarySlot& s, long long block);
     bool withinScanBound(DictionarySlot& s, long long reads);
     ReadResult readFiltered(DictionarySlot& s, int block, long long& reads);

@@ -21,49 +21,6 @@ namespace {
 // An update fills a block up to its whole text, 254 bytes.
 constexpr std::size_t kBlockRoom = kBlockTextSize;
 
-std::string_view trimByteBlanks(std::string_view s)
-{
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-// Ordinal comparison of file bytes, as the keys are ordered along the chain.
-int compareBytes(std::string_view a, std::string_view b)
-{
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto x = static_cast<unsigned char>(a[i]);
-        const auto y = static_cast<unsigned char>(b[i]);
-        if (x != y) {
-            return x < y ? -1 : 1;
-        }
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
-// A block's text as far as it holds data: entries up to their CR, until a NUL where an entry
-// would begin. A NUL inside an entry is part of it, as the reader takes it.
-std::string_view blockData(std::string_view text)
-{
-    std::size_t pos = 0;
-    while (pos < text.size() && text[pos] != '\0') {
-        const std::size_t cr = text.find('\r', pos);
-        if (cr == std::string_view::npos) {
-            return text.substr(0, text.find('\0', pos));
-        }
-        pos = cr + 1;
-    }
-    return text.substr(0, pos);
-}
-
-bool isEndBlock(std::string_view text)
-{
-    return text.size() >= 2 && text[0] == kEndBlockText[0] && text[1] == kEndBlockText[1];
-}
-
 Record blockRecord(std::string_view text, int link)
 {
     Record record{};
@@ -356,97 +313,82 @@ int Registration::locateHeadword(std::u16string_view headword, std::u16string& r
     const std::u16string key = keyFor(headword);
     std::string probe = toCp932(key);
     probe.push_back('\t');
-
-    // The binary search of the reader finds the starting block; a headword it cannot search
-    // (longer than a pattern may be) is walked from the first block of its letter range.
-    const int mode = dictionary_.startSearch(0, headword);
-    const int range = letterRangeOf(key);
-    const int rangeEnd = s->rangeTable[static_cast<std::size_t>(range) + 1];
-    int block = mode == kSearchExact && s->cursorBlock > 0 ? s->cursorBlock
-                                                           : s->rangeTable[static_cast<std::size_t>(range)];
-
-    const long long blocks = std::max(0LL, s->file.recordCount() - 1);
-    std::vector<bool> seen(static_cast<std::size_t>(blocks) + 1, false);
-    std::u16string result;
-    bool found = false;
-    bool stopped = false;
-    int lastRead = 0;
-    int lastLink = 0;
-    std::string lastText;
     const auto broken = [&] {
         reporter_.fail(Message::DictionaryPointerError, messageText(Message::DictionaryPointerError));
         visitedBlocks_.clear();
         return -1;
     };
-    while (true) {
-        if (block < 1 || block > blocks || seen[static_cast<std::size_t>(block)]) {
-            return broken();
+
+    // The reader walks the chain from where its search puts the headword, and cuts every block
+    // into entries, exactly as a lookup does; only here each entry is seen where it stands, so
+    // that the blocks around the headword can be written back with nothing lost.
+    dictionary_.startKeySearch(0, headword);
+    std::u16string result;
+    bool found = false;
+    int shownBlock = 0;
+    EntryPlace last;  // the last block that held an entry
+    std::string lastEntries;
+    EntryPlace place;
+    int code = 0;
+    while ((code = dictionary_.nextEntryPlace(0, place)) == kDicEntry) {
+        if (place.block != shownBlock) {
+            shownBlock = place.block;
+            last = place;
+            lastEntries.assign(place.entries);
+            // Once the headword has been found, every further block may hold more of it.
+            if (found) {
+                visitedBlocks_.push_back({place.block, place.link});
+            }
         }
-        seen[static_cast<std::size_t>(block)] = true;
-        Record rec;
-        if (!s->file.readRecord(block + 1, rec)) {
-            return broken();
+        const std::string_view entry = place.entries.substr(place.begin, place.end - place.begin);
+        if (!entry.starts_with(probe)) {
+            continue;  // a smaller key
         }
-        const int link = blockLink(rec);
-        std::string_view text(reinterpret_cast<const char*>(rec.data()), kBlockTextSize);
-        text = blockData(text);
-        if (isEndBlock(text)) {
-            // Past the last range: the chain holds nothing more to walk.
-            if (lastRead == 0) {
+        if (!found) {
+            found = true;
+            entriesBefore_.assign(place.entries.substr(0, place.begin));
+            visitedBlocks_.push_back({place.block, place.link});
+        } else {
+            result += u"\r\n";
+        }
+        result += replaceAll(fromCp932(entry.substr(probe.size())), u"\t", u"\r\n");
+        entriesAfter_.assign(place.entries.substr(place.end + 1));
+    }
+
+    if (code == kDicPastMatches) {
+        // The first greater key: the headword's entries, or its place, end before it.
+        if (place.block != shownBlock || !found) {
+            visitedBlocks_.push_back({place.block, place.link});
+        }
+        if (!found) {
+            entriesBefore_.assign(place.entries.substr(0, place.begin));
+        }
+        entriesAfter_.assign(place.entries.substr(place.begin));
+    } else if (code == kDicRangeEnded || code == kDicDataEnded || code == kDicChainEnded) {
+        if (visitedBlocks_.empty()) {
+            // The headword sorts after every word of its range: it goes after the last entries.
+            // The end block only ends the chain; nothing goes into it.
+            if (place.block == s->rangeTable[54] && place.block != 0) {
+                place = last;
+                place.entries = lastEntries;
+            }
+            if (place.block == 0) {
                 return broken();
             }
-            break;
+            visitedBlocks_.push_back({place.block, place.link});
+            entriesBefore_.assign(place.entries);
         }
-        lastRead = block;
-        lastLink = link;
-        lastText.assign(text);
-        if (found) {
-            visitedBlocks_.push_back({block, link});
-        }
-        std::size_t pos = 0;
-        while (pos < text.size()) {
-            const std::size_t cr = text.find('\r', pos);
-            if (cr == std::string_view::npos) {
-                break;
-            }
-            const std::string_view entry = text.substr(pos, cr - pos);
-            const std::size_t tab = entry.find('\t');
-            std::string entryKey(trimByteBlanks(entry.substr(0, tab)));
-            entryKey.push_back('\t');
-            const int order = compareBytes(entryKey, probe);
-            if (order == 0) {
-                if (!found) {
-                    found = true;
-                    entriesBefore_.assign(text.substr(0, pos));
-                    visitedBlocks_.push_back({block, link});
-                } else {
-                    result += u"\r\n";
-                }
-                if (tab != std::string_view::npos) {
-                    result += replaceAll(fromCp932(entry.substr(tab + 1)), u"\t", u"\r\n");
-                }
-                entriesAfter_.assign(text.substr(cr + 1));
-            } else if (order > 0) {
-                if (!found) {
-                    visitedBlocks_.push_back({block, link});
-                    entriesBefore_.assign(text.substr(0, pos));
-                }
-                entriesAfter_.assign(text.substr(pos));
-                stopped = true;
-                break;
-            }
-            pos = cr + 1;
-        }
-        if (stopped || link == 0 || link == rangeEnd) {
-            break;
-        }
-        block = link;
-    }
-    if (!stopped && visitedBlocks_.empty()) {
-        // The headword sorts after every word of its range: it goes after the last entries.
-        visitedBlocks_.push_back({lastRead, lastLink});
-        const std::size_t lastCr = lastText.rfind('\r');
-        entriesBefore_ = lastCr == std::string::npos ? std::string() : lastText.substr(0, lastCr + 1);
+    } else if (code == kDicNoKey) {
+        // An entry without a key: the block cannot be written back as it should be.
+        reporter_.fail(Message::DictionaryDataBroken,
+                       dictionaryPath_.u16string() +
+                           std::u16string(messageText(Message::DictionaryDataBroken)));
+        visitedBlocks_.clear();
+        return -1;
+    } else {
+        // A broken chain; the reader has said so.
+        visitedBlocks_.clear();
+        return -1;
     }
     storedReadings_ = result;
     readings = result;
@@ -476,12 +418,6 @@ int Registration::updateHeadword(std::u16string_view headword, std::u16string_vi
         if (keyBytes.size() + 1 + static_cast<std::size_t>(ansiLength(line)) + 1 > kBlockRoom) {
             reporter_.fail(Message::EntryTooLongForBlock,
                            std::u16string(messageText(Message::EntryTooLongForBlock)) + u" " + line);
-            return -1;
-        }
-        // The file holds code page 932 only: a character it cannot hold would be stored as "?".
-        if (fromCp932(toCp932(line)) != line) {
-            reporter_.fail(Message::UnreadableCharacter,
-                           std::u16string(messageText(Message::UnreadableCharacter)) + u" " + line);
             return -1;
         }
     }

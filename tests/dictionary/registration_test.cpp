@@ -387,6 +387,38 @@ TEST(Registration, BrokenChainIsReportedAndNothingIsWritten)
     }
 }
 
+// A 0x00 byte inside a reading, as an older file may hold one: the locating step cuts the block
+// into entries as the reader does, so the headwords after it are found and kept.
+TEST(Registration, EntriesAfterAZeroByteInAReadingAreFoundAndKept)
+{
+    Fixture f;
+    std::u16string readings;
+    ASSERT_EQ(f.registration.locateHeadword(u"k010", readings), 1);
+    const int block = f.registration.visitedBlocks()[0].block;
+    const std::string entry = toCp932(u"k010\t別10\t読み1010\r");
+    const std::string text = blockTextOf(f.dic, block);
+    ASSERT_NE(text.find(entry), std::string::npos);
+    ASSERT_LT(text.find(entry) + entry.size(), text.size());  // headwords follow in the block
+    {
+        BlockFile file;
+        ASSERT_TRUE(file.open(f.dic, BlockFile::Mode::ReadWrite));
+        Record r = readRecordOf(f.dic, block + 1);
+        r[text.find(entry) + entry.size() - 5] = 0;  // "読み1010" becomes "読み\0010"
+        ASSERT_TRUE(file.writeRecord(block + 1, r));
+    }
+    f.words[u"k010"][1] = std::u16string(u"読み\0", 3) + u"010";
+    f.dictionary.closeDictionary();
+    ASSERT_TRUE(f.registration.loadDictionary());
+    f.expectEveryHeadwordFound();
+
+    EXPECT_EQ(f.registration.locateHeadword(u"k011", readings), 1);
+    EXPECT_EQ(readings, u"読み1110");
+    ASSERT_EQ(f.put(u"k010", {u"別10"}), 0);
+    f.expectEveryHeadwordFound();
+    ASSERT_EQ(f.put(u"k011", {u"読み1110", u"新10"}), 0);
+    f.expectEveryHeadwordFound();
+}
+
 TEST(Registration, NoBlockNumberBeyondWhatALinkCanHold)
 {
     Fixture f;

@@ -6,6 +6,7 @@
 #include <array>
 #include <exception>
 #include <fstream>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -329,30 +330,17 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
             phase_ = ConversionPhase::Idle;
             return result;
         }
-        // Bytes that are not code page 932 would come back as "?": refuse them.
-        if (contains(reading, kReplacementChar)) {
-            reporter_.fail(Message::UnreadableCharacter,
-                           lineError(Message::UnreadableCharacter, lineNumber, asRead));
-            phase_ = ConversionPhase::Idle;
-            return result;
-        }
-
-        for (const char16_t c : key) {
-            if (c < u' ') {
-                reporter_.inform(Message::ControlCharacterInKey,
-                                 std::u16string(key) + u"\t" +
-                                     std::u16string(messageText(Message::ControlCharacterInKey)) +
-                                     std::u16string(reading) + u">" + std::u16string(1, c) +
-                                     decimalWithBlank(c));
+        // A control character would cut or split an entry, and bytes that are not code page
+        // 932 would come back as "?".
+        for (const std::u16string_view part : {key, reading}) {
+            if (const std::optional<Message> refusal = refusalOfText(part)) {
+                reporter_.fail(*refusal, lineError(*refusal, lineNumber, asRead));
+                phase_ = ConversionPhase::Idle;
+                return result;
             }
         }
         std::u16string sortLine = sortBufferKey(key);
-        const std::size_t keyLength = sortLine.size() / 3;
-        if (keyLength == 0) {
-            reporter_.fail(Message::NoHeadword, lineError(Message::NoHeadword, lineNumber, asRead));
-            phase_ = ConversionPhase::Idle;
-            return result;
-        }
+        const std::size_t keyLength = key.size();
         // The key, its TAB, the reading and the CR must fit one block.
         if (keyLength + 1 + static_cast<std::size_t>(ansiLength(reading)) + 1 >
             static_cast<std::size_t>(kBlockTextSize)) {

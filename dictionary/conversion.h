@@ -33,7 +33,8 @@ struct ConversionResult {
 };
 
 // The three-digit coded key of the sort buffers: each character's code minus 31, zero-padded
-// ("a" is "066"). Characters below the blank have no code; the caller leaves them out.
+// ("a" is "066"). Characters below the blank have no code and are left out (the conversion
+// refuses a key that holds one).
 std::u16string sortBufferKey(std::u16string_view key);
 std::u16string keyFromSortBufferKey(std::u16string_view coded);
 

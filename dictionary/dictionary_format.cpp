@@ -1,6 +1,10 @@
 // Header cells, block links, letter ranges and the key coding of the indexed dictionary file.
 #include "dictionary/dictionary_format.h"
 
+#include <algorithm>
+
+#include "table/cp932.h"
+
 namespace esp {
 
 namespace {
@@ -122,6 +126,17 @@ std::string_view blockEntries(std::string_view blockText)
         end = cr + 1;
     }
     return blockText.substr(0, end);
+}
+
+std::optional<Message> refusalOfText(std::u16string_view text)
+{
+    if (std::any_of(text.begin(), text.end(), [](char16_t c) { return c < u' '; })) {
+        return Message::ControlCharacter;
+    }
+    if (!canEncodeCp932(text)) {
+        return Message::UnreadableCharacter;
+    }
+    return std::nullopt;
 }
 
 int letterRangeOf(std::u16string_view key)

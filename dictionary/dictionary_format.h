@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "dictionary/block_file.h"
+#include "table/reporter.h"
 
 namespace esp {
 
@@ -34,6 +36,12 @@ std::size_t entryEndAt(std::string_view blockText, std::size_t pos);
 
 // A block's data as the readers take it: its whole entries, each with its CR.
 std::string_view blockEntries(std::string_view blockText);
+
+// The message that refuses a key or a reading for the file, or none when it can be stored as it
+// stands: a control character would cut or split an entry (TAB separates fields, CR ends an
+// entry, 0x00 ends a block's data), and a character that code page 932 cannot hold would be
+// written as "?".
+std::optional<Message> refusalOfText(std::u16string_view text);
 
 // Letter range 1-52 of a key by the code of its first character.
 int letterRangeOf(std::u16string_view key);

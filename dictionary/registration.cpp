@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 #include <utility>
 
 #include "dictionary/block_file.h"
@@ -413,12 +414,22 @@ int Registration::updateHeadword(std::u16string_view headword, std::u16string_vi
     const std::u16string key = keyFor(headword);
     const std::string keyBytes = toCp932(key);
     const std::vector<std::u16string> lines = readingLines(readings);
-    for (const std::u16string& line : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::u16string& line = lines[i];
+        const auto refuse = [&](Message message) {
+            reporter_.fail(message,
+                           std::u16string(messageText(message)) +
+                               decimalWithBlank(static_cast<long long>(i) + 1) + u"件目 " + line);
+            return -1;
+        };
+        // A control character would cut or split the entry, and a character the code page
+        // cannot hold (an invalid byte, an emoji) would be stored, and recorded, as "?".
+        if (const std::optional<Message> refusal = refusalOfText(line)) {
+            return refuse(*refusal);
+        }
         // The headword, its TAB, the reading and the CR must fit one block.
         if (keyBytes.size() + 1 + static_cast<std::size_t>(ansiLength(line)) + 1 > kBlockRoom) {
-            reporter_.fail(Message::EntryTooLongForBlock,
-                           std::u16string(messageText(Message::EntryTooLongForBlock)) + u" " + line);
-            return -1;
+            return refuse(Message::EntryTooLongForBlock);
         }
     }
     if (!located_ || locatedKey_ != key) {

@@ -3,6 +3,8 @@
 
 #include <iconv.h>
 
+#include <algorithm>
+
 namespace esp {
 
 namespace {
@@ -162,6 +164,12 @@ std::string Cp932::encode(std::u16string_view text) const
         }
     }
     return out;
+}
+
+bool Cp932::canEncode(std::u16string_view text) const
+{
+    // A surrogate is never encodable, so a pair fails on its first half.
+    return std::all_of(text.begin(), text.end(), [&](char16_t c) { return c == 0 || encodeTable_[c] != 0; });
 }
 
 int Cp932::byteLength(std::u16string_view text) const

@@ -33,6 +33,9 @@ public:
     // A character code page 932 cannot hold becomes "?".
     std::string encode(std::u16string_view text) const;
 
+    // Whether encode() writes every character of the text as itself, with no "?" for one.
+    bool canEncode(std::u16string_view text) const;
+
     // Bytes that encode() produces for the text, without building it.
     int byteLength(std::u16string_view text) const;
 
@@ -56,6 +59,11 @@ inline std::u16string fromCp932(std::string_view bytes)
 inline std::string toCp932(std::u16string_view text)
 {
     return Cp932::instance().encode(text);
+}
+
+inline bool canEncodeCp932(std::u16string_view text)
+{
+    return Cp932::instance().canEncode(text);
 }
 
 // Length of a text in bytes of code page 932.

@@ -42,8 +42,8 @@ std::u16string_view messageText(Message id)
         return u"TABコードが多すぎます";
     case Message::HeadwordNotHalfWidth:
         return u"見出し語が半角ではありません";
-    case Message::ControlCharacterInKey:
-        return u"\\";
+    case Message::ControlCharacter:
+        return u"制御文字があります";
     case Message::DataOver:
         return u"データオーバ";
     case Message::OrderError:

@@ -27,7 +27,7 @@ enum class Message {
     NoHeadword,              // "見出し語がありません"
     TooManyTabs,             // "TABコードが多すぎます"
     HeadwordNotHalfWidth,    // "見出し語が半角ではありません"
-    ControlCharacterInKey,   // a control character left out of a key
+    ControlCharacter,        // "制御文字があります": a line with a character below the blank
     DataOver,                // "データオーバ"
     OrderError,              // " 順序エラー"
     WriterError,             // "エラー "

@@ -135,6 +135,49 @@ TEST(DictionaryCommands, DeletingAHeadwordOfManyBlocksLeavesADictionaryThatReads
     EXPECT_EQ(before.out, "kuri\t走r30\n# end -1\n");
 }
 
+// Readings are stored as typed or not at all: a control character would cut or split an entry
+// (a 0x00 byte once cut its block and lost the headwords after it), and text the code page
+// cannot hold would be stored, and recorded in the history, as "?".
+TEST(DictionaryCommands, ReadingsThatCannotBeStoredAsTypedAreRefused)
+{
+    using namespace std::string_literals;
+    Built b("mixed_order.text");
+    const std::string before = readFileBytes(b.dic);
+    const std::filesystem::path history = b.dir / "changes.his";
+    struct Row {
+        const char* name;
+        std::string input;
+        std::string err;
+    };
+    const Row rows[] = {
+        {"zero byte", "犬12\nい\0ぬ12\n"s, "制御文字があります 2件目 い\0ぬ12\n"s},
+        {"escape character", "\x1B[31m赤い犬12\n", "制御文字があります 1件目 \x1B[31m赤い犬12\n"},
+        {"invalid byte",
+         "犬12\n\xFF"
+         "12\n",
+         "読めない文字があります 2件目 \uFFFD12\n"},
+        {"emoji", "\U0001F415 12\n", "読めない文字があります 1件目 \U0001F415 12\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CliResult r =
+            runCli({"register", "--dict", b.dic, "--history", history.string(), "hundo"}, row.input);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, row.err);
+        EXPECT_EQ(readFileBytes(b.dic), before);
+        EXPECT_EQ(readFileBytes(history), "");
+    }
+    EXPECT_EQ(runCli({"show", "--dict", b.dic, "hundo"}).out, "犬12\n狗12\n");
+
+    writeFileBytes(b.dir / "zero.text",
+                   toCp932(u"hundo\t犬12\r\nkato\t" + std::u16string(u"ね\0こ12", 5) + u"\r\n"));
+    const CliResult r = runCli({"text2dic", "--dict", b.dic, "--text", (b.dir / "zero.text").string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "制御文字があります 2件目 kato\tね\0こ12\n"s);
+    EXPECT_EQ(readFileBytes(b.dic), before);
+}
+
 TEST(DictionaryCommands, FailuresExitOneWithTheMessageAndNoOutput)
 {
     Built b("mixed_order.text");

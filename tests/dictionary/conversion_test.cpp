@@ -198,6 +198,18 @@ TEST(Conversion, LineChecksStopTheConversionAndLeaveTheDictionary)
          std::string("ok\tx10\r\nbad\t\x81\x20z\r\n"),
          Message::UnreadableCharacter,
          u"読めない文字があります 2件目 bad\t\uFFFD z"},
+        {"zero byte in a reading",
+         textForm({u"ok\tx10", std::u16string(u"bad\tx\0y10", 9)}),
+         Message::ControlCharacter,
+         u"制御文字があります 2件目 " + std::u16string(u"bad\tx\0y10", 9)},
+        {"escape in a reading",
+         textForm({u"bad\t\x1B[1m太字10"}),
+         Message::ControlCharacter,
+         u"制御文字があります 1件目 bad\t\x1B[1m太字10"},
+        {"control character in a key",
+         textForm({u"ka\x01to:猫12"}),
+         Message::ControlCharacter,
+         u"制御文字があります 1件目 ka\x01to:猫12"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -248,20 +260,6 @@ TEST(Conversion, LinesEndInCrLfCrOrLfAndTheLastMayHaveNoEnd)
     RecordingReporter reporter;
     EXPECT_EQ(walkChain(reporter, dir / "ends.dic").keys,
               (std::vector<std::u16string>{u"a", u"b", u"c", u"d", u"e"}));
-}
-
-TEST(Conversion, ControlCharacterInAKeyIsReportedAndLeftOut)
-{
-    TempDir dir;
-    writeTextForm(dir / "control.text", {u"ka\x01to:猫12"});
-    Converter c;
-    ASSERT_EQ(c.toDictionary(dir / "control.text", dir / "control.dic").outcome, Outcome::Done);
-    const auto* note = c.first(Message::ControlCharacterInKey);
-    ASSERT_NE(note, nullptr);
-    EXPECT_EQ(note->kind, RecordingReporter::Entry::Kind::Inform);
-    EXPECT_EQ(note->text, u"ka\x01to\t\\猫12>\x01 1");
-    RecordingReporter reporter;
-    EXPECT_EQ(lookUpFields(reporter, dir / "control.dic", u"kato"), std::vector<std::u16string>{u"猫12"});
 }
 
 TEST(Conversion, DataOverStopsReadingAndConvertsTheLinesReadSoFar)

@@ -209,21 +209,6 @@ TEST(Registration, ReadingsPastABlocksCapacityGoToNewBlocksAtTheEnd)
     EXPECT_GE(empty, 1);
 }
 
-TEST(Registration, ANulInsideAReadingDoesNotEndItsBlock)
-{
-    // espalvino-cli passes standard input through as it comes, NUL included; the reader takes
-    // it as part of the entry, and so must the next update of a headword in the same block.
-    Fixture f;
-    ASSERT_EQ(f.put(u"k010", {std::u16string(u"別\0値10", 5)}), 0);
-    f.expectEveryHeadwordFound();
-    ASSERT_EQ(f.put(u"k009", {u"前10"}), 0);
-    ASSERT_EQ(f.put(u"k011", {u"次10"}), 0);
-    f.expectEveryHeadwordFound();
-    std::u16string stored;
-    ASSERT_EQ(f.registration.locateHeadword(u"k010", stored), 1);
-    EXPECT_EQ(stored, std::u16string(u"別\0値10", 5));
-}
-
 TEST(Registration, DeletingAllReadingsWritesDelWithTheOldReadings)
 {
     Fixture f;
@@ -279,6 +264,9 @@ TEST(Registration, RefusedReadingsWriteNothing)
          u"hundo",
          u"犬12\r\n" + std::u16string(125, u'字') + u"10",
          Message::EntryTooLongForBlock},
+        {"zero byte", u"hundo", u"犬12\r\n" + std::u16string(u"い\0ぬ12", 5), Message::ControlCharacter},
+        {"escape character", u"hundo", u"\x1B[31m赤い犬12", Message::ControlCharacter},
+        {"TAB inside a reading", u"hundo", u"犬\t12", Message::ControlCharacter},
         // Code page 932 has no such character: the file would get "?" in its place.
         {"reading with a broken UTF-8 byte, as espalvino-cli decodes it",
          u"hundo",
@@ -299,8 +287,17 @@ TEST(Registration, RefusedReadingsWriteNothing)
         f.registration.locateHeadword(row.headword, stored);
         EXPECT_EQ(f.registration.updateHeadword(row.headword, row.readings), -1);
         EXPECT_TRUE(f.reporter.has(row.id));
+        EXPECT_EQ(f.reporter.entries.size(), 1u);
         EXPECT_EQ(readFileBytes(f.dic), before);
         EXPECT_EQ(f.history(), "");
+    }
+    {
+        // The refusal names the reading, counted among the readings.
+        Fixture f;
+        std::u16string stored;
+        f.registration.locateHeadword(u"hundo", stored);
+        EXPECT_EQ(f.registration.updateHeadword(u"hundo", u"犬12\r\n\r\n\U0001F415 12"), -1);
+        EXPECT_EQ(f.reporter.entries.at(0).text, u"読めない文字があります 2件目 \U0001F415 12");
     }
     // The longest reading that fits: headword, TAB, reading and CR make 254 bytes; full-width
     // and half-width katakana forms are code page 932.

@@ -54,8 +54,7 @@ void BilingualFile::createBilingualFile(std::u16string_view documentTitle)
     closeBilingualFile();
     file_.open(path_, std::ios::binary | std::ios::trunc);
     if (!file_.is_open()) {
-        reporter_.fail(Message::FileCannotCreate,
-                       utf8ToUtf16(path_.string()) + std::u16string(messageText(Message::FileCannotCreate)));
+        reporter_.fail(Message::FileCannotCreate, utf8ToUtf16(path_.string()));
         return;
     }
     std::u16string title(documentTitle);
@@ -95,9 +94,7 @@ bool BilingualFile::write(std::u16string_view text)
     }
     const int error = errno;
     const std::string reason = error != 0 ? std::generic_category().message(error) : "write error";
-    reporter_.fail(Message::SystemError,
-                   utf8ToUtf16(path_.string()) + std::u16string(messageText(Message::SystemError)) +
-                       utf8ToUtf16(reason));
+    reporter_.fail(Message::SystemError, utf8ToUtf16(path_.string()) + u":" + utf8ToUtf16(reason));
     closeBilingualFile();
     return false;
 }

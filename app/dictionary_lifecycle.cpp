@@ -12,7 +12,7 @@ int ensureDictionaryOpen(Engine& engine)
         return 0;
     }
     if (engine.dictionary.openDictionary(engine.paths.dictionary) < 0) {
-        engine.reporter.fail(Message::DictionaryCannotOpen, messageText(Message::DictionaryCannotOpen));
+        engine.reporter.fail(Message::DictionaryCannotOpen);
         return -1;
     }
     engine.dictionaryOpen = true;

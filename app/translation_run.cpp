@@ -146,7 +146,8 @@ bool TranslationRun::openSourceFile(const std::filesystem::path& path, SourceMen
     if (!text) {
         hooks_->closeBilingualFile();
         Text2.clear();
-        reporter.fail(Message::SystemError, std::u16string(messageText(Message::SystemError)) + error);
+        // The window shows the system's words after a colon.
+        reporter.fail(Message::SystemError, u":" + error);
         return false;
     }
     Text1 = std::move(*text);

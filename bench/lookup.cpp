@@ -24,9 +24,9 @@ constexpr int kLines = 50000;
 
 class SilentReporter : public esp::Reporter {
 public:
-    void fail(esp::Message, std::u16string_view, std::u16string_view) override {}
-    void inform(esp::Message, std::u16string_view, std::u16string_view) override {}
-    bool confirm(esp::Message, std::u16string_view, std::u16string_view) override { return false; }
+    void fail(esp::Message, const esp::Detail&) override {}
+    void inform(esp::Message, const esp::Detail&, std::u16string_view) override {}
+    bool confirm(esp::Message, std::u16string_view) override { return false; }
 };
 
 // Esperanto-looking headwords from common syllables, initial letters weighted roughly as in a

@@ -22,9 +22,9 @@ namespace {
 
 class SilentReporter : public esp::Reporter {
 public:
-    void fail(esp::Message, std::u16string_view, std::u16string_view) override {}
-    void inform(esp::Message, std::u16string_view, std::u16string_view) override {}
-    bool confirm(esp::Message, std::u16string_view, std::u16string_view) override { return false; }
+    void fail(esp::Message, const esp::Detail&) override {}
+    void inform(esp::Message, const esp::Detail&, std::u16string_view) override {}
+    bool confirm(esp::Message, std::u16string_view) override { return false; }
 };
 
 // The items of a fortune file, each with its lines joined by blanks, in the internal notation.

@@ -80,12 +80,6 @@ private:
     bool afterCr_ = false;  // a CR ended the last line; an LF right after it belongs to it
 };
 
-std::u16string lineError(Message id, long long lineNumber, std::u16string_view line)
-{
-    return std::u16string(messageText(id)) + decimalWithBlank(lineNumber) +
-           std::u16string(messageText(Message::LineNumberSuffix)) + std::u16string(line);
-}
-
 void removeQuietly(const std::filesystem::path& path)
 {
     std::error_code ignored;
@@ -102,7 +96,7 @@ bool replaceWith(Reporter& reporter, const std::filesystem::path& temporary,
         return true;
     }
     reporter.fail(Message::SystemError, utf8ToUtf16(error.message()));
-    reporter.fail(failure, target.u16string() + std::u16string(messageText(failure)));
+    reporter.fail(failure, target.u16string());
     removeQuietly(temporary);
     return false;
 }
@@ -189,16 +183,14 @@ ConversionResult DictionaryConversion::writeText(const std::filesystem::path& di
 
     dictionary_.closeDictionary();
     if (dictionary_.openDictionary(dictionaryPath) < 0) {
-        reporter_.fail(Message::FileCannotOpen,
-                       dictionaryPath.u16string() + std::u16string(messageText(Message::FileCannotOpen)));
+        reporter_.fail(Message::FileCannotOpen, dictionaryPath.u16string());
         return result;
     }
 
     const std::filesystem::path temporary = temporaryPathFor(textPath);
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) {
-        reporter_.fail(Message::FileCannotOpen,
-                       textPath.u16string() + std::u16string(messageText(Message::FileCannotOpen)));
+        reporter_.fail(Message::FileCannotOpen, textPath.u16string());
         return result;
     }
 
@@ -241,15 +233,11 @@ ConversionResult DictionaryConversion::writeText(const std::filesystem::path& di
     // The chain of a sound file ends at the end block; any other code means the scan broke off
     // (a pointer error is reported by the reader itself).
     if (code == -5) {
-        reporter_.fail(Message::DictionaryDataBroken,
-                       dictionaryPath.u16string() +
-                           std::u16string(messageText(Message::DictionaryDataBroken)) +
-                           decimal(result.count));
+        reporter_.fail(Message::DictionaryDataBroken, {result.count, dictionaryPath.u16string()});
     }
     if (code < -3 || !out) {
         if (!out) {
-            reporter_.fail(Message::FileCannotCreate,
-                           textPath.u16string() + std::u16string(messageText(Message::FileCannotCreate)));
+            reporter_.fail(Message::FileCannotCreate, textPath.u16string());
         }
         removeQuietly(temporary);
         return result;
@@ -258,9 +246,7 @@ ConversionResult DictionaryConversion::writeText(const std::filesystem::path& di
         return result;
     }
     result.outcome = ConversionResult::Outcome::Done;
-    reporter_.inform(Message::ConvertedCount,
-                     decimalWithBlank(result.count) + std::u16string(messageText(Message::ConvertedCount)),
-                     textPath.u16string());
+    reporter_.inform(Message::ConvertedCount, result.count, textPath.u16string());
     return result;
 }
 
@@ -277,8 +263,7 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
 
     std::ifstream in(textPath, std::ios::binary);
     if (!in) {
-        reporter_.fail(Message::FileCannotOpenSpaced,
-                       textPath.u16string() + std::u16string(messageText(Message::FileCannotOpenSpaced)));
+        reporter_.fail(Message::FileCannotOpenSpaced, textPath.u16string());
         return result;
     }
 
@@ -298,6 +283,12 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
         ++lineNumber;
         progressCount_ = lineNumber;
         const std::u16string asRead = fromCp932(raw);
+        // A line that breaks a rule stops the conversion; the message shows it as read.
+        const auto refuseLine = [&](Message message) {
+            reporter_.fail(message, {lineNumber, asRead});
+            phase_ = ConversionPhase::Idle;
+            return result;
+        };
         line = asRead;
         removeAll(line, u"\"");
 
@@ -306,37 +297,26 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
             separator = line.find(u':', 1);
         }
         if (separator == std::u16string::npos) {
-            reporter_.fail(Message::NoSeparator, lineError(Message::NoSeparator, lineNumber, asRead));
-            phase_ = ConversionPhase::Idle;
-            return result;
+            return refuseLine(Message::NoSeparator);
         }
         const std::u16string_view key = trimBlanks(std::u16string_view(line).substr(0, separator));
         const std::u16string_view reading = std::u16string_view(line).substr(separator + 1);
         progressKey_.assign(key);
         // A key of blanks only is no headword either.
         if (separator == 0 || key.empty()) {
-            reporter_.fail(Message::NoHeadword, lineError(Message::NoHeadword, lineNumber, asRead));
-            phase_ = ConversionPhase::Idle;
-            return result;
+            return refuseLine(Message::NoHeadword);
         }
         if (contains(reading, u'\t')) {
-            reporter_.fail(Message::TooManyTabs, lineError(Message::TooManyTabs, lineNumber, asRead));
-            phase_ = ConversionPhase::Idle;
-            return result;
+            return refuseLine(Message::TooManyTabs);
         }
         if (std::any_of(key.begin(), key.end(), [](char16_t c) { return c > u'~'; })) {
-            reporter_.fail(Message::HeadwordNotHalfWidth,
-                           lineError(Message::HeadwordNotHalfWidth, lineNumber, asRead));
-            phase_ = ConversionPhase::Idle;
-            return result;
+            return refuseLine(Message::HeadwordNotHalfWidth);
         }
         // A control character would cut or split an entry, and bytes that are not code page
         // 932 would come back as "?".
         for (const std::u16string_view part : {key, reading}) {
             if (const std::optional<Message> refusal = refusalOfText(part)) {
-                reporter_.fail(*refusal, lineError(*refusal, lineNumber, asRead));
-                phase_ = ConversionPhase::Idle;
-                return result;
+                return refuseLine(*refusal);
             }
         }
         std::u16string sortLine = sortBufferKey(key);
@@ -344,10 +324,7 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
         // The key, its TAB, the reading and the CR must fit one block.
         if (keyLength + 1 + static_cast<std::size_t>(ansiLength(reading)) + 1 >
             static_cast<std::size_t>(kBlockTextSize)) {
-            reporter_.fail(Message::EntryTooLongForBlock,
-                           lineError(Message::EntryTooLongForBlock, lineNumber, asRead));
-            phase_ = ConversionPhase::Idle;
-            return result;
+            return refuseLine(Message::EntryTooLongForBlock);
         }
         sortLine.push_back(u'\t');
         sortLine.append(reading);
@@ -355,9 +332,7 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
         const long long counted = static_cast<long long>(sortLine.size()) + 1;
         if (bufferTotal + counted > kSortBufferCharacters) {
             if (static_cast<int>(buffers.size()) == kSortBufferCount) {
-                reporter_.fail(Message::DataOver,
-                               std::u16string(messageText(Message::DataOver)) + decimalWithBlank(lineNumber) +
-                                   u" " + asRead);
+                reporter_.fail(Message::DataOver, {lineNumber, asRead});
                 break;
             }
             buffers.emplace_back();
@@ -367,8 +342,7 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
         bufferTotal += counted;
     }
     if (reader.failed()) {
-        reporter_.fail(Message::FileCannotOpenSpaced,
-                       textPath.u16string() + std::u16string(messageText(Message::FileCannotOpenSpaced)));
+        reporter_.fail(Message::FileCannotOpenSpaced, textPath.u16string());
         phase_ = ConversionPhase::Idle;
         return result;
     }
@@ -388,8 +362,7 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
     const std::filesystem::path temporary = temporaryPathFor(target);
     DictionaryWriter writer(reporter_);
     if (writer.openWriter(temporary, 0) != 0) {
-        reporter_.fail(Message::FileCannotCreate,
-                       target.u16string() + std::u16string(messageText(Message::FileCannotCreate)));
+        reporter_.fail(Message::FileCannotCreate, target.u16string());
         removeQuietly(temporary);
         phase_ = ConversionPhase::Idle;
         return result;
@@ -442,9 +415,7 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
             pendingBytes += 1 + readingBytes;
         } else {
             if (!pending.empty() && writer.addEntry(pending) != 0) {
-                reporter_.fail(Message::WriterError,
-                               std::u16string(messageText(Message::WriterError)) + decimalWithBlank(taken) +
-                                   u"件目" + std::u16string(reading));
+                reporter_.fail(Message::WriterError, {taken, reading});
                 return giveUp(ConversionResult::Outcome::Failed);
             }
             pendingKeyCode.assign(keyCode);
@@ -463,9 +434,7 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
     }
     buffers.clear();
     if (!pending.empty() && writer.addEntry(pending) != 0) {
-        reporter_.fail(Message::WriterError,
-                       std::u16string(messageText(Message::WriterError)) + decimalWithBlank(taken) + u"件目" +
-                           lastReading);
+        reporter_.fail(Message::WriterError, {taken, lastReading});
         return giveUp(ConversionResult::Outcome::Failed);
     }
     result.count = taken;
@@ -477,9 +446,7 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
         return result;
     }
     result.outcome = ConversionResult::Outcome::Done;
-    reporter_.inform(Message::ConvertedTotal,
-                     std::u16string(messageText(Message::ConvertedTotal)) + decimalWithBlank(taken),
-                     target.u16string());
+    reporter_.inform(Message::ConvertedTotal, taken, target.u16string());
     return result;
 }
 

@@ -120,8 +120,7 @@ bool isTextMode(int mode)
 DictionarySlot* Dictionary::checkedSlot(int slot)
 {
     if (slot < 0 || slot >= kDictionarySlots) {
-        reporter_.fail(Message::DictionarySlotInvalid,
-                       std::u16string(messageText(Message::DictionarySlotInvalid)) + decimalWithBlank(slot));
+        reporter_.fail(Message::DictionarySlotInvalid, slot);
         return nullptr;
     }
     return &slots_[static_cast<std::size_t>(slot)];
@@ -189,9 +188,7 @@ int Dictionary::openDictionary(int slot, const std::filesystem::path& path)
         invalidAt = 60;
     }
     if (invalidAt != 0) {
-        reporter_.fail(Message::DictionaryIndexInvalid,
-                       shownPath + std::u16string(messageText(Message::DictionaryIndexInvalid)) +
-                           decimalWithBlank(invalidAt));
+        reporter_.fail(Message::DictionaryIndexInvalid, {invalidAt, shownPath});
         s->file.close();
         return -2;
     }
@@ -305,7 +302,7 @@ int Dictionary::readBlock(int slot, int block)
     long long reads = 0;
     const ReadResult result = readFiltered(*s, block, reads);
     if (result == ReadResult::Loop) {
-        reporter_.fail(Message::DictionaryPointerError, messageText(Message::DictionaryPointerError));
+        reporter_.fail(Message::DictionaryPointerError);
     }
     return result == ReadResult::Ok ? 0 : -1;
 }
@@ -524,7 +521,7 @@ int Dictionary::scanEntry(DictionarySlot& s)
                 return kDicChainEnded;
             }
             if (readsThisCall >= kReadsPerCall) {
-                reporter_.fail(Message::DictionaryPointerError, messageText(Message::DictionaryPointerError));
+                reporter_.fail(Message::DictionaryPointerError);
                 return kDicPointerError;
             }
             ReadResult result = ReadResult::Ok;
@@ -542,8 +539,7 @@ int Dictionary::scanEntry(DictionarySlot& s)
                     reporter_.fail(Message::SystemError,
                                    pathText(s.path) + u": " + utf8ToUtf16(s.file.lastError()));
                 } else {
-                    reporter_.fail(Message::DictionaryPointerError,
-                                   messageText(Message::DictionaryPointerError));
+                    reporter_.fail(Message::DictionaryPointerError);
                 }
                 s.cursorBlock = 0;
                 s.cursorPos = kBlockUsedUp;

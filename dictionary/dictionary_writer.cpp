@@ -39,8 +39,7 @@ int DictionaryWriter::openWriter(const std::filesystem::path& path, int codedFla
     path_ = writerTargetPath(path);
     if (!file_.open(path_, BlockFile::Mode::Create)) {
         reporter_.fail(Message::SystemError, utf8ToUtf16(file_.lastError()));
-        reporter_.fail(Message::FileOpenError,
-                       path_.u16string() + std::u16string(messageText(Message::FileOpenError)));
+        reporter_.fail(Message::FileOpenError, path_.u16string());
         return -1;
     }
     rangeCells_.fill(0);
@@ -50,6 +49,7 @@ int DictionaryWriter::openWriter(const std::filesystem::path& path, int codedFla
     nextLink_ = 2;
     lastWrittenBlock_ = 0;
     previousKey_ = u" ";
+    entriesAdded_ = 0;
     codedFlag_ = codedFlag;
     failed_ = false;
     return 0;
@@ -60,7 +60,7 @@ int DictionaryWriter::writeBlock(std::string_view text, int link, int block)
     if (block < 1 || block > kMaxBlockNumber) {
         // A block number the 16-bit links cannot hold would corrupt the chain.
         failed_ = true;
-        reporter_.fail(Message::DictionaryTooLarge, messageText(Message::DictionaryTooLarge));
+        reporter_.fail(Message::DictionaryTooLarge);
         return -1;
     }
     Record record{};
@@ -95,27 +95,23 @@ int DictionaryWriter::addEntry(std::u16string_view entry)
 {
     const std::size_t tab = entry.find(u'\t');
     if (tab == std::u16string_view::npos) {
-        reporter_.fail(Message::NoSeparator,
-                       u" " + std::u16string(messageText(Message::NoSeparator)) + u" " +
-                           std::u16string(entry));
+        reporter_.fail(Message::NoSeparator, {entriesAdded_ + 1, entry});
         return -3;
     }
     const std::u16string_view key = entry.substr(0, tab + 1);
     if (key < std::u16string_view(previousKey_)) {
         reporter_.fail(Message::OrderError,
-                       std::u16string(messageText(Message::OrderError)) + shownKey(previousKey_, codedFlag_) +
-                           u" > " + shownKey(key, codedFlag_));
+                       shownKey(previousKey_, codedFlag_) + u" > " + shownKey(key, codedFlag_));
         return -4;
     }
     const std::string bytes = toCp932(entry);
     if (bytes.size() + 1 > static_cast<std::size_t>(kBlockTextSize)) {
         // No block could hold it: the reader would never see its CR.
-        reporter_.fail(Message::EntryTooLongForBlock,
-                       std::u16string(messageText(Message::EntryTooLongForBlock)) + u" " +
-                           std::u16string(entry));
+        reporter_.fail(Message::EntryTooLongForBlock, {entriesAdded_ + 1, entry});
         return -5;
     }
     previousKey_ = std::u16string(key);
+    ++entriesAdded_;
 
     const int range = letterRangeOf(key);
     if (range != currentRange_) {
@@ -174,7 +170,7 @@ int DictionaryWriter::finishWriter()
     if (!failed_ && endBlock + 1 > kMaxBlockNumber) {
         // The allocation mark would not fit its cell.
         failed_ = true;
-        reporter_.fail(Message::DictionaryTooLarge, messageText(Message::DictionaryTooLarge));
+        reporter_.fail(Message::DictionaryTooLarge);
     }
     header[128] = static_cast<std::int16_t>(endBlock + 1);
     if (!failed_ && !file_.writeRecord(1, recordFromHeader(header))) {

@@ -63,6 +63,7 @@ private:
     int lastWrittenBlock_ = 0;
     int currentRange_ = -1;
     std::u16string previousKey_ = u" ";
+    long long entriesAdded_ = 0;  // a refused entry is named by its number
     int codedFlag_ = 0;
     bool failed_ = false;
 };

@@ -243,8 +243,7 @@ Registration::~Registration() = default;
 bool Registration::loadDictionary()
 {
     if (dictionary_.openDictionary(dictionaryPath_) < 0) {
-        reporter_.fail(Message::FileMissing,
-                       dictionaryPath_.u16string() + std::u16string(messageText(Message::FileMissing)));
+        reporter_.fail(Message::FileMissing, dictionaryPath_.u16string());
         loadFailed_ = true;
         return false;
     }
@@ -257,8 +256,7 @@ bool Registration::openHistory()
     history_.clear();
     history_.open(historyPath_, std::ios::binary | std::ios::app);
     if (!history_) {
-        reporter_.fail(Message::FileCannotOpen,
-                       historyPath_.u16string() + std::u16string(messageText(Message::FileCannotOpen)));
+        reporter_.fail(Message::FileCannotOpen, historyPath_.u16string());
         loadFailed_ = true;
         return false;
     }
@@ -303,19 +301,19 @@ int Registration::locateHeadword(std::u16string_view headword, std::u16string& r
     located_ = false;
 
     if (!isStorableHeadword(headword)) {
-        reporter_.fail(Message::HeadwordInvalid, messageText(Message::HeadwordInvalid));
+        reporter_.fail(Message::HeadwordInvalid);
         return -1;
     }
     const DictionarySlot* s = dictionary_.slot(0);
     if (s == nullptr || !dictionary_.isOpen(0)) {
-        reporter_.fail(Message::DictionaryCannotOpen, messageText(Message::DictionaryCannotOpen));
+        reporter_.fail(Message::DictionaryCannotOpen);
         return -1;
     }
     const std::u16string key = keyFor(headword);
     std::string probe = toCp932(key);
     probe.push_back('\t');
     const auto broken = [&] {
-        reporter_.fail(Message::DictionaryPointerError, messageText(Message::DictionaryPointerError));
+        reporter_.fail(Message::DictionaryPointerError);
         visitedBlocks_.clear();
         return -1;
     };
@@ -381,9 +379,7 @@ int Registration::locateHeadword(std::u16string_view headword, std::u16string& r
         }
     } else if (code == kDicNoKey) {
         // An entry without a key: the block cannot be written back as it should be.
-        reporter_.fail(Message::DictionaryDataBroken,
-                       dictionaryPath_.u16string() +
-                           std::u16string(messageText(Message::DictionaryDataBroken)));
+        reporter_.fail(Message::DictionaryDataBroken, dictionaryPath_.u16string());
         visitedBlocks_.clear();
         return -1;
     } else {
@@ -401,13 +397,13 @@ int Registration::locateHeadword(std::u16string_view headword, std::u16string& r
 int Registration::updateHeadword(std::u16string_view headword, std::u16string_view readings)
 {
     if (!isStorableHeadword(headword)) {
-        reporter_.fail(Message::HeadwordInvalid, messageText(Message::HeadwordInvalid));
+        reporter_.fail(Message::HeadwordInvalid);
         return -1;
     }
     for (const std::u16string_view line : rawLines(readings)) {
         if (static_cast<long long>(line.size()) >
             kReadingLineLimit - static_cast<long long>(headword.size())) {
-            reporter_.fail(Message::ReadingTooLong, messageText(Message::ReadingTooLong));
+            reporter_.fail(Message::ReadingTooLong);
             return -1;
         }
     }
@@ -417,9 +413,7 @@ int Registration::updateHeadword(std::u16string_view headword, std::u16string_vi
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::u16string& line = lines[i];
         const auto refuse = [&](Message message) {
-            reporter_.fail(message,
-                           std::u16string(messageText(message)) +
-                               decimalWithBlank(static_cast<long long>(i) + 1) + u"件目 " + line);
+            reporter_.fail(message, {static_cast<long long>(i) + 1, line});
             return -1;
         };
         // A control character would cut or split the entry, and a character the code page
@@ -485,7 +479,7 @@ int Registration::updateHeadword(std::u16string_view headword, std::u16string_vi
             ++nextVisited;
         } else {
             if (mark + 1 > kMaxBlockNumber || plan.empty()) {
-                reporter_.fail(Message::DictionaryTooLarge, messageText(Message::DictionaryTooLarge));
+                reporter_.fail(Message::DictionaryTooLarge);
                 isRefused = true;
                 return;
             }
@@ -580,15 +574,13 @@ int Registration::updateHeadword(std::u16string_view headword, std::u16string_vi
 bool Registration::writeHistory(std::u16string_view text)
 {
     if (!history_.is_open()) {
-        reporter_.fail(Message::FileCannotOpen,
-                       historyPath_.u16string() + std::u16string(messageText(Message::FileCannotOpen)));
+        reporter_.fail(Message::FileCannotOpen, historyPath_.u16string());
         return false;
     }
     history_ << toCp932(text);
     history_.flush();
     if (!history_) {
-        reporter_.fail(Message::FileCannotCreate,
-                       historyPath_.u16string() + std::u16string(messageText(Message::FileCannotCreate)));
+        reporter_.fail(Message::FileCannotCreate, historyPath_.u16string());
         history_.clear();
         return false;
     }
@@ -599,7 +591,7 @@ void Registration::askAndUpdate()
 {
     const std::u16string readings = trimReadingsText(text2);
     if (readings != storedReadings_ && !currentHeadword_.empty() && !readings.empty() &&
-        reporter_.confirm(Message::ConfirmUpdate, messageText(Message::ConfirmUpdate), currentHeadword_)) {
+        reporter_.confirm(Message::ConfirmUpdate, currentHeadword_)) {
         updateHeadword(currentHeadword_, readings);
     }
 }
@@ -613,7 +605,7 @@ void Registration::lookUp()
         return;
     }
     if (checked.verdict == CheckedHeadword::Verdict::Invalid) {
-        reporter_.fail(Message::HeadwordInvalid, messageText(Message::HeadwordInvalid));
+        reporter_.fail(Message::HeadwordInvalid);
         return;
     }
     currentHeadword_ = checked.headword;

@@ -42,19 +42,13 @@ inline void check(bool holds, std::string_view what, std::u16string_view detail 
 // Answers No to every question and remembers only whether something failed and what was said.
 class QuietReporter : public Reporter {
 public:
-    void fail(Message id, std::u16string_view text, std::u16string_view title = {}) override
+    void fail(Message id, const Detail& detail = {}) override
     {
         failures.push_back(id);
-        lastText.assign(text);
+        lastText = messageText(id, detail);
     }
-    void inform(Message id, std::u16string_view text, std::u16string_view title = {}) override
-    {
-        informed.push_back(id);
-    }
-    bool confirm(Message id, std::u16string_view text, std::u16string_view title = {}) override
-    {
-        return false;
-    }
+    void inform(Message id, const Detail& = {}, std::u16string_view = {}) override { informed.push_back(id); }
+    bool confirm(Message, std::u16string_view = {}) override { return false; }
 
     bool hasFailed(Message id) const
     {

@@ -29,12 +29,12 @@ namespace {
 
 class SilentReporter : public Reporter {
 public:
-    void fail(Message, std::u16string_view text, std::u16string_view) override
+    void fail(Message message, const Detail& detail) override
     {
-        std::fprintf(stderr, "fuzz_seeds: %s\n", utf16ToUtf8(text).c_str());
+        std::fprintf(stderr, "fuzz_seeds: %s\n", utf16ToUtf8(messageText(message, detail)).c_str());
     }
-    void inform(Message, std::u16string_view, std::u16string_view) override {}
-    bool confirm(Message, std::u16string_view, std::u16string_view) override { return false; }
+    void inform(Message, const Detail&, std::u16string_view) override {}
+    bool confirm(Message, std::u16string_view) override { return false; }
 };
 
 std::string readFile(const fs::path& path)

@@ -12,18 +12,18 @@
 
 namespace esp::cli {
 
-void StderrReporter::fail(Message, std::u16string_view text, std::u16string_view title)
+void StderrReporter::fail(Message message, const Detail& detail)
 {
     failed_ = true;
-    std::cerr << utf16ToUtf8(text) << '\n';
+    std::cerr << utf16ToUtf8(messageText(message, detail)) << '\n';
 }
 
-void StderrReporter::inform(Message, std::u16string_view text, std::u16string_view title)
+void StderrReporter::inform(Message message, const Detail& detail, std::u16string_view)
 {
-    std::cerr << utf16ToUtf8(text) << '\n';
+    std::cerr << utf16ToUtf8(messageText(message, detail)) << '\n';
 }
 
-bool StderrReporter::confirm(Message, std::u16string_view, std::u16string_view)
+bool StderrReporter::confirm(Message, std::u16string_view)
 {
     return false;
 }
@@ -99,8 +99,7 @@ std::optional<std::u16string> readSourceText(Context& context, const std::string
         bytes = readAllBytes(file);
     }
     if (!bytes) {
-        context.reporter.fail(Message::FileCannotOpen,
-                              fromArgument(file) + std::u16string(messageText(Message::FileCannotOpen)));
+        context.reporter.fail(Message::FileCannotOpen, fromArgument(file));
         context.exitCode = kExitFailure;
         return std::nullopt;
     }

@@ -22,9 +22,9 @@ inline constexpr int kExitUsage = 2;
 // Messages go to stderr in UTF-8; a Yes/No question is answered No (nobody is there to ask).
 class StderrReporter : public Reporter {
 public:
-    void fail(Message id, std::u16string_view text, std::u16string_view title = {}) override;
-    void inform(Message id, std::u16string_view text, std::u16string_view title = {}) override;
-    bool confirm(Message id, std::u16string_view text, std::u16string_view title = {}) override;
+    void fail(Message message, const Detail& detail = {}) override;
+    void inform(Message message, const Detail& detail = {}, std::u16string_view title = {}) override;
+    bool confirm(Message question, std::u16string_view title = {}) override;
 
     bool failed() const { return failed_; }
 

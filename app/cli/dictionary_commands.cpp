@@ -18,21 +18,18 @@ class CountLineReporter : public Reporter {
 public:
     explicit CountLineReporter(Context& context) : context_(context) {}
 
-    void fail(Message id, std::u16string_view text, std::u16string_view title) override
+    void fail(Message message, const Detail& detail) override { context_.reporter.fail(message, detail); }
+    void inform(Message message, const Detail& detail, std::u16string_view title) override
     {
-        context_.reporter.fail(id, text, title);
-    }
-    void inform(Message id, std::u16string_view text, std::u16string_view title) override
-    {
-        if (id == Message::ConvertedCount || id == Message::ConvertedTotal) {
-            context_.writeLine(text);
+        if (message == Message::ConvertedCount || message == Message::ConvertedTotal) {
+            context_.writeLine(messageText(message, detail));
         } else {
-            context_.reporter.inform(id, text, title);
+            context_.reporter.inform(message, detail, title);
         }
     }
-    bool confirm(Message id, std::u16string_view text, std::u16string_view title) override
+    bool confirm(Message question, std::u16string_view title) override
     {
-        return context_.reporter.confirm(id, text, title);
+        return context_.reporter.confirm(question, title);
     }
 
 private:
@@ -45,7 +42,7 @@ bool takeHeadword(Context& context, const std::string& argument, std::u16string&
 {
     const CheckedHeadword checked = checkHeadword(fromArgument(argument));
     if (checked.verdict == CheckedHeadword::Verdict::Invalid) {
-        context.reporter.fail(Message::HeadwordInvalid, messageText(Message::HeadwordInvalid));
+        context.reporter.fail(Message::HeadwordInvalid);
         return false;
     }
     headword = checked.headword;

@@ -130,7 +130,7 @@ TEST(DictionaryWriter, RefusesEntriesWithoutTabOutOfOrderOrTooLongForABlock)
     EXPECT_EQ(writer.addEntry(u"abcfoo"), -3);
     ASSERT_EQ(reporter.entries.size(), 1u);
     EXPECT_EQ(reporter.entries[0].id, Message::NoSeparator);
-    EXPECT_EQ(reporter.entries[0].text, u" 区切りコードなし abcfoo");
+    EXPECT_EQ(reporter.entries[0].text, u"区切りコードなし 2件目 abcfoo");
 
     // The key is compared with its TAB: "ab" sorts before "abc".
     EXPECT_EQ(writer.addEntry(u"ab\tbar10"), -4);

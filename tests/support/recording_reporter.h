@@ -14,21 +14,22 @@ public:
     struct Entry {
         enum class Kind { Fail, Inform, Confirm } kind;
         Message id;
-        std::u16string text;
+        std::u16string text;  // the whole text the user would see
         std::u16string title;
     };
 
-    void fail(Message id, std::u16string_view text, std::u16string_view title = {}) override
+    void fail(Message message, const Detail& detail = {}) override
     {
-        entries.push_back({Entry::Kind::Fail, id, std::u16string(text), std::u16string(title)});
+        entries.push_back({Entry::Kind::Fail, message, messageText(message, detail), {}});
     }
-    void inform(Message id, std::u16string_view text, std::u16string_view title = {}) override
+    void inform(Message message, const Detail& detail = {}, std::u16string_view title = {}) override
     {
-        entries.push_back({Entry::Kind::Inform, id, std::u16string(text), std::u16string(title)});
+        entries.push_back(
+            {Entry::Kind::Inform, message, messageText(message, detail), std::u16string(title)});
     }
-    bool confirm(Message id, std::u16string_view text, std::u16string_view title = {}) override
+    bool confirm(Message question, std::u16string_view title = {}) override
     {
-        entries.push_back({Entry::Kind::Confirm, id, std::u16string(text), std::u16string(title)});
+        entries.push_back({Entry::Kind::Confirm, question, messageText(question), std::u16string(title)});
         return answer;
     }
     void keepResponsive() override

@@ -86,6 +86,14 @@ void removeQuietly(const std::filesystem::path& path)
     std::filesystem::remove(path, ignored);
 }
 
+// Whether two paths name one existing file: by the same name, written alike or not, or by two
+// names of it (a hard or a symbolic link).
+bool namesSameFile(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error);
+}
+
 // Puts a complete temporary file in place of the target; reports and removes it on failure.
 bool replaceWith(Reporter& reporter, const std::filesystem::path& temporary,
                  const std::filesystem::path& target, Message failure)
@@ -172,6 +180,16 @@ ConversionResult DictionaryConversion::unexpectedError(const char* what,
     return ConversionResult{};
 }
 
+bool DictionaryConversion::refusesSameFile(const std::filesystem::path& source,
+                                           const std::filesystem::path& target)
+{
+    if (!namesSameFile(source, target) && !namesSameFile(source, temporaryPathFor(target))) {
+        return false;
+    }
+    reporter_.fail(Message::SameFileForBoth, source.u16string());
+    return true;
+}
+
 ConversionResult DictionaryConversion::writeText(const std::filesystem::path& dictionaryPath,
                                                  const std::filesystem::path& textPath)
 {
@@ -180,6 +198,9 @@ ConversionResult DictionaryConversion::writeText(const std::filesystem::path& di
     cancelRequested_ = false;
     outputCreated_ = false;
     ConversionResult result;
+    if (refusesSameFile(dictionaryPath, textPath)) {
+        return result;
+    }
 
     dictionary_.closeDictionary();
     if (dictionary_.openDictionary(dictionaryPath) < 0) {
@@ -258,6 +279,9 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
     cancelRequested_ = false;
     outputCreated_ = false;
     ConversionResult result;
+    if (refusesSameFile(textPath, writerTargetPath(dictionaryPath))) {
+        return result;
+    }
     // The old file is read no more; the caller opens the dictionary again afterwards.
     dictionary_.closeDictionary();
 

@@ -47,14 +47,16 @@ public:
 
     // Every reading of the indexed file as one line (key, TAB, field, CR LF) of the text form.
     // The text form is written beside under a temporary name and put in place when complete.
-    // Leaves the dictionary open in slot 0.
+    // Leaves the dictionary open in slot 0. Refused, with nothing touched, when the two paths
+    // name one file.
     ConversionResult dic2text(const std::filesystem::path& dictionaryPath,
                               const std::filesystem::path& textPath);
 
     // Reads, checks and sorts the text form, then writes a new indexed dictionary. The new file
     // is built beside the old one and renamed into place only when it is complete, so a cancel
     // or a failure leaves the old dictionary exactly as it was. Closes slot 0 first; the
-    // caller reopens the dictionary (ensureDictionaryOpen) afterwards.
+    // caller reopens the dictionary (ensureDictionaryOpen) afterwards. Refused, with nothing
+    // touched, when the two paths name one file.
     ConversionResult text2dic(const std::filesystem::path& textPath,
                               const std::filesystem::path& dictionaryPath);
 
@@ -70,6 +72,9 @@ private:
                                const std::filesystem::path& textPath);
     ConversionResult writeDictionary(const std::filesystem::path& textPath,
                                      const std::filesystem::path& dictionaryPath);
+    // Whether the target, or the temporary file it is built under, names the source, which would
+    // then be overwritten while it is read or replaced by what was made from it; reported.
+    bool refusesSameFile(const std::filesystem::path& source, const std::filesystem::path& target);
     ConversionResult unexpectedError(const char* what, const std::filesystem::path& temporary);
 
     Reporter& reporter_;

@@ -66,6 +66,8 @@ constexpr std::u16string_view templateOf(Message message)
         return u"読めない文字があります{n}件目 {}";
     case Message::DictionaryDataBroken:
         return u"{} 辞書のデータが正しくない{n}";
+    case Message::SameFileForBoth:
+        return u"変換元と変換先が同じファイルです: {}";
     }
     return {};
 }

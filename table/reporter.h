@@ -40,6 +40,7 @@ enum class Message {
     DictionaryTooLarge,      // more blocks than a 16-bit link can number
     UnreadableCharacter,     // a line with text that is not code page 932: words, number, line
     DictionaryDataBroken,    // an entry without a key stopped a scan: path, words, count
+    SameFileForBoth,         // a conversion that would write over what it reads: words, path
 };
 
 // What a message says beyond its fixed words: a text (a path, a line as read, a key) and, for

@@ -182,6 +182,8 @@ TEST(DictionaryCommands, FailuresExitOneWithTheMessageAndNoOutput)
 {
     Built b("mixed_order.text");
     const std::string before = readFileBytes(b.dic);
+    const std::string link = (b.dir / "link.text").string();
+    std::filesystem::create_symlink(b.dic, link);
     struct Row {
         const char* name;
         std::vector<std::string> args;
@@ -205,6 +207,18 @@ TEST(DictionaryCommands, FailuresExitOneWithTheMessageAndNoOutput)
          {"register", "--dict", (b.dir / "none.dic").string(), "a"},
          "x10\n",
          "none.dicがありません"},
+        {"text form named as the dictionary",
+         {"dic2text", "--dict", b.dic, "--text", b.dic},
+         "",
+         "変換元と変換先が同じファイルです: " + b.dic},
+        {"text form a link to the dictionary",
+         {"dic2text", "--dict", b.dic, "--text", link},
+         "",
+         "変換元と変換先が同じファイルです: " + b.dic},
+        {"dictionary named as the text form",
+         {"text2dic", "--dict", b.dic, "--text", b.dic},
+         "",
+         "変換元と変換先が同じファイルです: " + b.dic},
         {"register a reading too long for a block",
          {"register", "--dict", b.dic, "hundo"},
          utf16ToUtf8(std::u16string(125, u'字') + u"10") + "\n",

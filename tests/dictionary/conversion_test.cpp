@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 
 #include "dictionary/conversion.h"
@@ -425,6 +426,84 @@ TEST(Conversion, DictionaryToTextFailuresKeepTheOldText)
         EXPECT_EQ(readFileBytes(dir / "espalvino.text"), "old text\r\n");
         EXPECT_FALSE(std::filesystem::exists(dir / "espalvino.text.part"));
     }
+}
+
+// Every file of a directory with its bytes (a symbolic link read through).
+std::map<std::filesystem::path, std::string> filesIn(const std::filesystem::path& dir)
+{
+    std::map<std::filesystem::path, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.is_regular_file()) {
+            files[entry.path()] = readFileBytes(entry.path());
+        }
+    }
+    return files;
+}
+
+TEST(Conversion, PathsNamingOneFileAreRefusedBeforeAnythingIsTouched)
+{
+    TempDir dir;
+    const std::filesystem::path dic = dir / "espalvino.dic";
+    const std::filesystem::path text = dir / "words.text";
+    writeTextForm(text, {u"hundo\t犬12", u"kato\t猫12"});
+    {
+        Converter c;
+        ASSERT_EQ(c.toDictionary(text, dic).outcome, Outcome::Done);
+    }
+    std::filesystem::create_directory(dir / "sub");
+    std::filesystem::create_hard_link(dic, dir / "hard.text");
+    std::filesystem::create_symlink(dic, dir / "soft.text");
+    std::filesystem::create_hard_link(text, dir / "hard.dic");
+    std::filesystem::create_symlink(text, dir / "soft.dic");
+    std::filesystem::copy_file(dic, dir / "other.text.part");  // a dictionary named as a work file
+    writeTextForm(dir / "words.DIC", {u"abc\tx10"});           // what "words" is written as
+    writeTextForm(dir / "new.dic.part", {u"abc\tx10"});        // a text form named as a work file
+
+    enum class Direction { ToText, ToDictionary };
+    struct Row {
+        const char* name;
+        Direction direction;
+        std::filesystem::path source;
+        std::filesystem::path target;
+    };
+    const Row rows[] = {
+        {"text form is the dictionary", Direction::ToText, dic, dic},
+        {"the same name written otherwise", Direction::ToText, dic, dir / "sub" / ".." / "espalvino.dic"},
+        {"text form a hard link to the dictionary", Direction::ToText, dic, dir / "hard.text"},
+        {"text form a symbolic link to the dictionary", Direction::ToText, dic, dir / "soft.text"},
+        {"the text form's work file is the dictionary",
+         Direction::ToText,
+         dir / "other.text.part",
+         dir / "other.text"},
+        {"dictionary is the text form", Direction::ToDictionary, text, text},
+        {"dictionary a hard link to the text form", Direction::ToDictionary, text, dir / "hard.dic"},
+        {"dictionary a symbolic link to the text form", Direction::ToDictionary, text, dir / "soft.dic"},
+        {"the name the writer gives is the text form",
+         Direction::ToDictionary,
+         dir / "words.DIC",
+         dir / "words"},
+        {"the dictionary's work file is the text form",
+         Direction::ToDictionary,
+         dir / "new.dic.part",
+         dir / "new.dic"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto before = filesIn(dir.path());
+        Converter c;
+        const ConversionResult result = row.direction == Direction::ToText
+                                            ? c.toText(row.source, row.target)
+                                            : c.toDictionary(row.source, row.target);
+        EXPECT_EQ(result.outcome, Outcome::Failed);
+        ASSERT_EQ(c.reporter.entries.size(), 1u);
+        EXPECT_EQ(c.reporter.entries[0].id, Message::SameFileForBoth);
+        EXPECT_EQ(c.reporter.entries[0].text, u"変換元と変換先が同じファイルです: " + row.source.u16string());
+        EXPECT_EQ(filesIn(dir.path()), before);
+    }
+    // Files that only look alike are converted.
+    Converter c;
+    EXPECT_EQ(c.toText(dic, dir / "espalvino.text").outcome, Outcome::Done);
+    EXPECT_EQ(c.toDictionary(dir / "espalvino.text", dir / "espalvino.dic.text").outcome, Outcome::Done);
 }
 
 TEST(Conversion, SortBufferKeysCodeEachCharacterInThreeDigits)

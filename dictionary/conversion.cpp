@@ -355,9 +355,9 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
 
         const long long counted = static_cast<long long>(sortLine.size()) + 1;
         if (bufferTotal + counted > kSortBufferCharacters) {
+            // A dictionary of the lines read so far would lose the rest: the old one stays.
             if (static_cast<int>(buffers.size()) == kSortBufferCount) {
-                reporter_.fail(Message::DataOver, {lineNumber, asRead});
-                break;
+                return refuseLine(Message::DataOver);
             }
             buffers.emplace_back();
             bufferTotal = 0;

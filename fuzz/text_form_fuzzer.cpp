@@ -109,9 +109,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     check(dictionary.openDictionary(dictionaryPath) == 0, "a converted dictionary does not open");
-    if (reporter.hasFailed(Message::DataOver)) {
-        return 0;  // only the lines before the limit were taken
-    }
     const Readings expected = expectedReadings(bytes);
 
     // The whole chain, in order, ends at the end block.

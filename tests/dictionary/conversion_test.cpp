@@ -263,9 +263,15 @@ TEST(Conversion, LinesEndInCrLfCrOrLfAndTheLastMayHaveNoEnd)
               (std::vector<std::u16string>{u"a", u"b", u"c", u"d", u"e"}));
 }
 
-TEST(Conversion, DataOverStopsReadingAndConvertsTheLinesReadSoFar)
+TEST(Conversion, DataOverStopsReadingAndLeavesTheOldDictionaryAsItWas)
 {
     TempDir dir;
+    writeTextForm(dir / "old.text", {u"hundo\t犬12", u"kato\t猫12"});
+    {
+        Converter c;
+        ASSERT_EQ(c.toDictionary(dir / "old.text", dir / "espalvino.dic").outcome, Outcome::Done);
+    }
+    const std::string before = readFileBytes(dir / "espalvino.dic");
     // Each line counts 30 digits of key, a TAB, 20 characters of reading and a separator: 52.
     std::vector<std::u16string> lines;
     for (int i = 0; i < 42000; ++i) {
@@ -273,18 +279,17 @@ TEST(Conversion, DataOverStopsReadingAndConvertsTheLinesReadSoFar)
     }
     writeTextForm(dir / "big.text", lines);
     Converter c;
-    const ConversionResult result = c.toDictionary(dir / "big.text", dir / "big.dic");
-    EXPECT_EQ(result.outcome, Outcome::Done);
-    const auto* over = c.first(Message::DataOver);
-    ASSERT_NE(over, nullptr);
+    const ConversionResult result = c.toDictionary(dir / "big.text", dir / "espalvino.dic");
+    EXPECT_EQ(result.outcome, Outcome::Failed);
+    ASSERT_EQ(c.reporter.entries.size(), 1u);
+    EXPECT_EQ(c.reporter.entries[0].id, Message::DataOver);
     // 62000 / 52 = 1192 lines per buffer, 35 buffers.
     const long long stoppedAt = 35 * 1192 + 1;
-    EXPECT_EQ(over->text, u"データオーバ" + decimalWithBlank(stoppedAt) + u" " + lines[stoppedAt - 1]);
-    EXPECT_EQ(result.count, stoppedAt - 1);
-    RecordingReporter reporter;
-    const ChainWalk walk = walkChain(reporter, dir / "big.dic");
-    EXPECT_EQ(static_cast<long long>(walk.keys.size()), stoppedAt - 1);
-    EXPECT_EQ(walk.keys.back(), u"w" + padNumber(stoppedAt - 2, 9));
+    EXPECT_EQ(c.reporter.entries[0].text,
+              u"データオーバ" + decimalWithBlank(stoppedAt) + u" " + lines[stoppedAt - 1]);
+    EXPECT_EQ(readFileBytes(dir / "espalvino.dic"), before);
+    EXPECT_FALSE(std::filesystem::exists(dir / "espalvino.dic.part"));
+    EXPECT_FALSE(c.conversion.outputCreated());
 }
 
 TEST(Conversion, CancelOrFailureLeavesTheOldDictionaryAsItWas)

@@ -24,13 +24,20 @@ namespace {
 constexpr char16_t kFirstTableCode = 32;  // the character table holds codes 32 to 224
 constexpr char16_t kLastTableCode = 224;
 
+// No line that can be taken is longer than a block, but for quotes and blanks around the key;
+// reading a line stops this far past a block, so that one endless line cannot fill the memory.
+constexpr std::size_t kLineByteLimit = kBlockTextSize + 256;
+constexpr std::size_t kShownLineLength = 60;  // characters of such a line the message shows
+
 // Reads a file line by line; CR LF, CR and LF all end a line (CR and LF never occur inside a
 // code page 932 character).
 class LineReader {
 public:
     explicit LineReader(std::ifstream& in) : in_(in) {}
 
-    bool next(std::string& line)
+    // The next line; false at the end of the file. A line longer than `limit` bytes is cut one
+    // byte past it and its rest left unread: the caller refuses it and reads no further.
+    bool next(std::string& line, std::size_t limit)
     {
         line.clear();
         bool isStarted = false;
@@ -49,6 +56,12 @@ public:
             const char* begin = buffer_.data() + pos_;
             const char* end = buffer_.data() + size_;
             const char* stop = std::find_if(begin, end, [](char c) { return c == '\r' || c == '\n'; });
+            const std::size_t room = limit + 1 - line.size();
+            if (static_cast<std::size_t>(stop - begin) >= room) {
+                line.append(begin, room);
+                pos_ += room;
+                return true;
+            }
             line.append(begin, stop);
             pos_ += static_cast<std::size_t>(stop - begin);
             if (stop != end) {
@@ -301,18 +314,24 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
     std::u16string line;
     while (!cancelRequested_) {
         reporter_.keepResponsive();
-        if (!reader.next(raw)) {
+        if (!reader.next(raw, kLineByteLimit)) {
             break;
         }
         ++lineNumber;
         progressCount_ = lineNumber;
-        const std::u16string asRead = fromCp932(raw);
-        // A line that breaks a rule stops the conversion; the message shows it as read.
+        // A line that breaks a rule stops the conversion; the message shows it as read, or only
+        // its beginning when it is too long to be taken.
+        const bool isTooLong = raw.size() > kLineByteLimit;
+        const std::u16string asRead =
+            isTooLong ? fromCp932(raw).substr(0, kShownLineLength) + u"…" : fromCp932(raw);
         const auto refuseLine = [&](Message message) {
             reporter_.fail(message, {lineNumber, asRead});
             phase_ = ConversionPhase::Idle;
             return result;
         };
+        if (isTooLong) {
+            return refuseLine(Message::EntryTooLongForBlock);
+        }
         line = asRead;
         removeAll(line, u"\"");
 

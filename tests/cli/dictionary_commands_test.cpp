@@ -178,6 +178,21 @@ TEST(DictionaryCommands, ReadingsThatCannotBeStoredAsTypedAreRefused)
     EXPECT_EQ(readFileBytes(b.dic), before);
 }
 
+// One line of 50 MB without a line end: refused once it is longer than any line that can be
+// taken, with its beginning shown, and never held in memory whole.
+TEST(DictionaryCommands, AHugeLineIsRefusedWithoutBeingHeld)
+{
+    Built b("mixed_order.text");
+    const std::string before = readFileBytes(b.dic);
+    writeFileBytes(b.dir / "huge.text", "abc\tx10\r\n" + std::string(50'000'000, 'x'));
+    const CliResult r = runCli({"text2dic", "--dict", b.dic, "--text", (b.dir / "huge.text").string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "辞書の１ブロックに入りきらない行です 2件目 " + std::string(60, 'x') + "…\n");
+    EXPECT_LT(r.peakMemoryKb, 200'000);
+    EXPECT_EQ(readFileBytes(b.dic), before);
+}
+
 TEST(DictionaryCommands, FailuresExitOneWithTheMessageAndNoOutput)
 {
     Built b("mixed_order.text");

@@ -207,6 +207,10 @@ TEST(Conversion, LineChecksStopTheConversionAndLeaveTheDictionary)
          textForm({u"bad\t\x1B[1m太字10"}),
          Message::ControlCharacter,
          u"制御文字があります 1件目 bad\t\x1B[1m太字10"},
+        {"line far longer than a block, shown shortened",
+         textForm({u"abc\tx10", std::u16string(100000, u'x')}),
+         Message::EntryTooLongForBlock,
+         u"辞書の１ブロックに入りきらない行です 2件目 " + std::u16string(60, u'x') + u"…"},
         {"control character in a key",
          textForm({u"ka\x01to:猫12"}),
          Message::ControlCharacter,
@@ -243,6 +247,24 @@ TEST(Conversion, ColonSeparatesWhenThereIsNoTabAndQuotesAreDropped)
     EXPECT_EQ(walk.fields.at(u"a"), std::vector<std::u16string>{u"b:c10"});
     EXPECT_EQ(walk.fields.at(u"kato"), std::vector<std::u16string>{u"猫12"});
     EXPECT_EQ(walk.fields.at(u"x:y"), std::vector<std::u16string>{u"z10"});
+}
+
+// Reading a line stops 256 bytes past a block: up to there quotes and blanks may still pad a
+// line that can be taken.
+TEST(Conversion, ALineIsReadUpTo510Bytes)
+{
+    TempDir dir;
+    const std::u16string entry = u"kato\t猫12";  // 9 bytes
+    writeTextForm(dir / "padded.text", {std::u16string(501, u'"') + entry});
+    Converter c;
+    ASSERT_EQ(c.toDictionary(dir / "padded.text", dir / "padded.dic").outcome, Outcome::Done);
+    RecordingReporter reporter;
+    EXPECT_EQ(lookUpFields(reporter, dir / "padded.dic", u"kato"), std::vector<std::u16string>{u"猫12"});
+
+    writeTextForm(dir / "padded.text", {std::u16string(502, u'"') + entry});
+    Converter d;
+    EXPECT_EQ(d.toDictionary(dir / "padded.text", dir / "padded.dic").outcome, Outcome::Failed);
+    EXPECT_TRUE(d.reporter.has(Message::EntryTooLongForBlock));
 }
 
 TEST(Conversion, LinesEndInCrLfCrOrLfAndTheLastMayHaveNoEnd)

@@ -2,6 +2,7 @@
 #include "tests/support/cli_runner.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,8 +56,10 @@ CliResult runCli(const std::vector<std::string>& args, const std::string& input)
     }
     CliResult result;
     int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid) {
+    rusage usage{};
+    if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        result.peakMemoryKb = usage.ru_maxrss;
     }
     result.out = slurp(outPath);
     result.err = slurp(errPath);

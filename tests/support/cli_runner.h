@@ -11,6 +11,7 @@ struct CliResult {
     int exitCode = -1;
     std::string out;
     std::string err;
+    long peakMemoryKb = 0;  // the most memory the run held at once
 };
 
 // Runs the built espalvino-cli with the arguments (no shell), feeding `input` on stdin.

@@ -1,4 +1,4 @@
-// The dictionary's open state for the whole program.
+// The dictionary's open state for the whole program, read from the dictionary itself.
 #include "app/dictionary_lifecycle.h"
 
 #include "analysis/affix_table.h"
@@ -8,24 +8,24 @@ namespace esp {
 
 int ensureDictionaryOpen(Engine& engine)
 {
-    if (engine.dictionaryOpen) {
+    // Whatever ran since the last call may have closed slot 0 (a conversion does), or opened
+    // another file in it: only the program's own dictionary, open, counts.
+    Dictionary& dictionary = engine.dictionary;
+    const bool isOpen = dictionary.isOpen(0) && dictionary.slot(0)->path == engine.paths.dictionary;
+    if (isOpen && !engine.affixTable.empty()) {
         return 0;
     }
-    if (engine.dictionary.openDictionary(engine.paths.dictionary) < 0) {
+    if (!isOpen && dictionary.openDictionary(engine.paths.dictionary) < 0) {
         engine.reporter.fail(Message::DictionaryCannotOpen);
         return -1;
     }
-    engine.dictionaryOpen = true;
     buildAffixTable(engine.affixTable);
     return 0;
 }
 
 void releaseDictionary(Engine& engine)
 {
-    if (engine.dictionaryOpen) {
-        engine.dictionary.closeDictionary();
-    }
-    engine.dictionaryOpen = false;
+    engine.dictionary.closeDictionary();
 }
 
 }  // namespace esp

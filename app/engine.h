@@ -25,7 +25,6 @@ public:
     Paths paths;
     Trace trace;
     Dictionary dictionary{reporter, trace};   // slot 0 is espalvino.dic
-    bool dictionaryOpen = false;              // slot 0 open and the affix table built
     const ConjugationTable conjugationTable;  // built once at load, before the dictionary opens
     AffixTable affixTable;                    // rebuilt each time the dictionary is opened
     WordTable table;

@@ -1,11 +1,16 @@
 // Shared plumbing of the command-line tool.
 #include "app/cli/cli_support.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 
 #include "app/source_input.h"
 #include "table/unicode.h"
@@ -45,21 +50,56 @@ Paths Context::pathsFor(const std::string& dictOption, const std::string& textOp
 
 void Context::writeLine(std::u16string_view text)
 {
-    if (reporter.failed()) {
-        return;
-    }
     std::string bytes = utf16ToUtf8(text);
     bytes.push_back('\n');
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    writeBytes(bytes);
 }
 
 void Context::write(std::u16string_view text)
 {
+    writeBytes(utf16ToUtf8(text));
+}
+
+void Context::writeBytes(std::string_view bytes)
+{
     if (reporter.failed()) {
         return;
     }
-    const std::string bytes = utf16ToUtf8(text);
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) {
+        reportLostOutput();
+    }
+}
+
+bool Context::flushOutput()
+{
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+        return true;
+    }
+    if (!isOutputLost_) {
+        reportLostOutput();
+    }
+    return false;
+}
+
+void Context::reportLostOutput()
+{
+    isOutputLost_ = true;
+    reporter.fail(Message::SystemError, u"stdout: " + utf8ToUtf16(std::strerror(errno)));
+}
+
+void holdClosedStandardDescriptors()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
+            continue;
+        }
+        // The lowest free number is fd itself.
+        const int held = ::open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+        if (held >= 0 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+    }
 }
 
 std::u16string fromArgument(std::string_view utf8)
@@ -70,9 +110,18 @@ std::u16string fromArgument(std::string_view utf8)
 std::optional<std::string> readAllBytes(const std::string& path)
 {
     if (path.empty() || path == "-") {
-        std::ostringstream buffer;
-        buffer << std::cin.rdbuf();
-        return buffer.str();
+        // Read through the C stream, which tells a read error from the end of the input: empty
+        // input means "delete" to register.
+        std::string bytes;
+        std::array<char, 1 << 16> buffer;
+        std::size_t n = 0;
+        while ((n = std::fread(buffer.data(), 1, buffer.size(), stdin)) > 0) {
+            bytes.append(buffer.data(), n);
+        }
+        if (std::ferror(stdin) != 0) {
+            return std::nullopt;
+        }
+        return bytes;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -99,7 +148,9 @@ std::optional<std::u16string> readSourceText(Context& context, const std::string
         bytes = readAllBytes(file);
     }
     if (!bytes) {
-        context.reporter.fail(Message::FileCannotOpen, fromArgument(file));
+        const bool isStdin = file.empty() || file == "-";
+        context.reporter.fail(Message::FileCannotOpen,
+                              isStdin ? std::u16string(u"stdin") : fromArgument(file));
         context.exitCode = kExitFailure;
         return std::nullopt;
     }

@@ -41,10 +41,25 @@ struct Context {
     // Paths of the program directory, with --dict (and the files beside it) applied.
     Paths pathsFor(const std::string& dictOption, const std::string& textOption = {}) const;
 
-    // Writes a line of output in UTF-8, unless a failure was already reported.
+    // Writes a line of output in UTF-8, unless a failure was already reported. Output that
+    // cannot be written (a full disk, a closed descriptor) is such a failure.
     void writeLine(std::u16string_view text);
     void write(std::u16string_view text);
+
+    // Pushes the output still buffered to standard output; false (reported) when it cannot.
+    bool flushOutput();
+
+private:
+    void writeBytes(std::string_view bytes);
+    void reportLostOutput();
+
+    bool isOutputLost_ = false;
 };
+
+// Run before anything is opened: each standard descriptor that is closed is taken by /dev/null,
+// opened the wrong way round. No file the program opens then gets its number (a message could
+// land in a dictionary), and reading or writing it fails, as it should.
+void holdClosedStandardDescriptors();
 
 // The argument as UTF-16.
 std::u16string fromArgument(std::string_view utf8);

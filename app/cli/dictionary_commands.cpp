@@ -4,10 +4,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "dictionary/conversion.h"
 #include "dictionary/registration.h"
+#include "table/unicode.h"
 
 namespace esp::cli {
 
@@ -80,7 +83,7 @@ void runRegister(Context& context, const std::string& dict, const std::string& h
     }
     const std::optional<std::string> input = readAllBytes("");
     if (!input) {
-        context.reporter.fail(Message::SystemError, u"stdin");
+        context.reporter.fail(Message::SystemError, u"stdin: " + utf8ToUtf16(std::strerror(errno)));
         return;
     }
     Paths paths = context.pathsFor(dict);

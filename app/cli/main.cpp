@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    esp::cli::holdClosedStandardDescriptors();
     esp::cli::Context context;
     context.programDir = esp::programDirectory();
 
@@ -35,7 +36,7 @@ int main(int argc, char** argv)
         std::cerr << "usage: espalvino-cli SUBCOMMAND [OPTIONS] [ARGS]  (see --help)\n";
         return esp::cli::kExitUsage;
     }
-    std::fflush(stdout);
+    context.flushOutput();
     if (context.reporter.failed() && context.exitCode == esp::cli::kExitOk) {
         return esp::cli::kExitFailure;
     }

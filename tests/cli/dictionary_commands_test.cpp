@@ -193,6 +193,18 @@ TEST(DictionaryCommands, AHugeLineIsRefusedWithoutBeingHeld)
     EXPECT_EQ(readFileBytes(b.dic), before);
 }
 
+// Input that cannot be read is no empty input, which would delete the headword.
+TEST(DictionaryCommands, RegisterWithStandardInputClosedChangesNothing)
+{
+    Built b("mixed_order.text");
+    const std::string before = readFileBytes(b.dic);
+    const CliResult r = runCli({"register", "--dict", b.dic, "hundo"}, "", Streams::StdinClosed);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "stdin: Bad file descriptor\n");
+    EXPECT_EQ(readFileBytes(b.dic), before);
+    EXPECT_EQ(runCli({"show", "--dict", b.dic, "hundo"}).out, "犬12\n狗12\n");
+}
+
 TEST(DictionaryCommands, FailuresExitOneWithTheMessageAndNoOutput)
 {
     Built b("mixed_order.text");

@@ -24,7 +24,7 @@ std::string slurp(const std::filesystem::path& path)
 
 }  // namespace
 
-CliResult runCli(const std::vector<std::string>& args, const std::string& input)
+CliResult runCli(const std::vector<std::string>& args, const std::string& input, Streams streams)
 {
     TempDir dir;
     const std::filesystem::path inPath = dir / "stdin";
@@ -43,7 +43,9 @@ CliResult runCli(const std::vector<std::string>& args, const std::string& input)
     const pid_t pid = fork();
     if (pid == 0) {
         const int in = open(inPath.c_str(), O_RDONLY);
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out = streams == Streams::StdoutFull
+                            ? open("/dev/full", O_WRONLY)
+                            : open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (in < 0 || out < 0 || err < 0) {
             _exit(127);
@@ -51,6 +53,18 @@ CliResult runCli(const std::vector<std::string>& args, const std::string& input)
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
+        // The child keeps its three streams and nothing else of these.
+        for (const int fd : {in, out, err}) {
+            if (fd > 2) {
+                close(fd);
+            }
+        }
+        if (streams == Streams::StdoutClosed) {
+            close(1);
+        }
+        if (streams == Streams::StdinClosed) {
+            close(0);
+        }
         execv(raw[0], raw.data());
         _exit(127);
     }

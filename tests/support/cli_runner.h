@@ -14,8 +14,13 @@ struct CliResult {
     long peakMemoryKb = 0;  // the most memory the run held at once
 };
 
+// Standard streams the child gets instead of the usual files: /dev/full, which takes nothing,
+// or a descriptor that is closed.
+enum class Streams { Usual, StdoutFull, StdoutClosed, StdinClosed };
+
 // Runs the built espalvino-cli with the arguments (no shell), feeding `input` on stdin.
-CliResult runCli(const std::vector<std::string>& args, const std::string& input = {});
+CliResult runCli(const std::vector<std::string>& args, const std::string& input = {},
+                 Streams streams = Streams::Usual);
 
 // A fresh empty directory under the system temp directory, removed by the destructor.
 class TempDir {

@@ -41,7 +41,12 @@ TEST(Cli, OutputThatCannotBeWrittenFails)
     const Row rows[] = {
         {"sentences", {"sentences"}, "La hundo kuras. La kato dormas.\n"},
         {"tokens", {"tokens", "La hundo kuras."}, ""},
+        {"conjugate", {"conjugate", "走r%1"}, ""},
         {"gloss", {"gloss", "--dict", dic, "La hundo kuras."}, ""},
+        {"table", {"table", "--dict", dic, "La hundo kuras."}, ""},
+        {"translate", {"translate", "--dict", dic}, "La hundo kuras.\n"},
+        {"translate --tmx", {"translate", "--dict", dic, "--tmx"}, "La hundo kuras.\n"},
+        {"unknowns", {"unknowns", "--dict", dic}, "La hundo kuras.\n"},
         {"lookup", {"lookup", "--dict", dic, "kato"}, ""},
         {"show", {"show", "--dict", dic, "hundo"}, ""},
         {"dic2text", {"dic2text", "--dict", dic, "--text", (dir / "out.text").string()}, ""},

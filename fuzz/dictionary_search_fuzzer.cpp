@@ -1,16 +1,19 @@
 // Opens an arbitrary file as the indexed dictionary and searches it with arbitrary patterns,
-// fetching with each of the four fetch operations in turn.
+// fetching with each of the four fetch operations in turn; then converts it to the text form
+// and registers a reading under the first pattern, as the two dictionary windows would.
 //
 // Input: search patterns in UTF-8, one per line, then a NUL byte, then the bytes of the file.
 //
 // Whatever the file holds, every scan must end (a chain may loop or point anywhere), the end
 // code must repeat once reached, and in a plain-key file what an exact or a prefix search
-// delivers must carry the pattern.
+// delivers must carry the pattern. The conversion and the update either finish or say why.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "dictionary/conversion.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/registration.h"
 #include "fuzz/fuzz_support.h"
 #include "table/trace.h"
 
@@ -146,6 +149,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::u16string gloss;
         const int wordClass = dictionary.wordClassOf(pattern, gloss);
         check(wordClass >= -1 && wordClass <= 99, "a word class outside the codes", gloss);
+    }
+
+    DictionaryConversion conversion(reporter, dictionary);
+    reporter.failures.clear();
+    const ConversionResult converted = conversion.dic2text(path, scratch() / "search.text");
+    check(converted.outcome == ConversionResult::Outcome::Done || !reporter.failures.empty(),
+          "a conversion to text that stopped without a message");
+
+    if (!lines.empty()) {
+        const CheckedHeadword checked = checkHeadword(utf8ToUtf16(lines.front()));
+        if (checked.verdict == CheckedHeadword::Verdict::Accepted) {
+            std::u16string previous;
+            writeFile(scratch() / "search.his", {});
+            Registration registration(reporter, dictionary, path, scratch() / "search.his", previous);
+            if (registration.loadDictionary() && registration.openHistory()) {
+                std::u16string stored;
+                if (registration.locateHeadword(checked.headword, stored) >= 0) {
+                    reporter.failures.clear();
+                    if (registration.updateHeadword(checked.headword, stored + u"\r\n新しい読み10") != 0) {
+                        check(!reporter.failures.empty(),
+                              "an update refused without a message",
+                              checked.headword);
+                    }
+                }
+            }
+        }
     }
     return 0;
 }

@@ -127,6 +127,12 @@ void search(Dictionary& dictionary, std::u16string_view pattern, Fetch fetch)
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    warmUp();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const auto [patternPart, fileBytes] = splitAtNul(asBytes(data, size));

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "table/cp932.h"
 #include "table/reporter.h"
 #include "table/unicode.h"
 
@@ -100,6 +101,14 @@ inline const ScratchDir& scratch()
 {
     static const ScratchDir dir;
     return dir;
+}
+
+// What every target builds once, done before the first input so that no input is charged with it:
+// libFuzzer's one-second limit would otherwise strike the first input on a busy machine.
+inline void warmUp()
+{
+    Cp932::instance();
+    scratch();
 }
 
 inline void writeFile(const std::filesystem::path& path, std::string_view bytes)

@@ -170,6 +170,13 @@ const Template& dictionaryTemplate()
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    warmUp();
+    dictionaryTemplate();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const Template& base = dictionaryTemplate();

@@ -47,12 +47,25 @@ Engine& sessionEngine(QuietReporter& reporter)
     return *engine;
 }
 
+QuietReporter& sessionReporter()
+{
+    static QuietReporter reporter;
+    return reporter;
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    warmUp();
+    sessionEngine(sessionReporter());
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static QuietReporter reporter;
     static WordTable tokens;
+    QuietReporter& reporter = sessionReporter();
     Engine& engine = sessionEngine(reporter);
 
     std::u16string sentence = utf8ToUtf16(stripUtf8Bom(asBytes(data, size)));

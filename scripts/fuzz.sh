@@ -11,6 +11,10 @@
 # --fresh      start from the seeds alone, in a corpus of its own that is removed afterwards
 #              (the suite's short run); otherwise the corpus under build/fuzz/corpus grows run
 #              after run
+# An input that takes more than a second of processor time counts as a hang. libFuzzer's own limit
+# is wall-clock time: one second on a quiet machine, longer on a loaded one; every timeout, and
+# every input that was the slowest yet at two seconds, is run again and judged by its processor
+# time.
 # Findings (crash-*, timeout-*, oom-*, leak-*) land in build/fuzz/findings/TARGET/ (for --fresh,
 # in build/fuzz/findings-short/TARGET/ with the log); reproduce one with
 # build/fuzz/bin/fuzz_TARGET FILE.
@@ -83,6 +87,14 @@ cpu_seconds() {
     awk '{ printf "%.2f", $1 + $2 }' "$logs/$1.time"
 }
 
+# wall_timeout: libFuzzer's limit in wall-clock seconds. One second on a quiet machine; on a busy
+# one (and at the lowest priority) an input waits for the processor longer than it runs, so the
+# limit grows with the load and the processor time of a second run decides.
+wall_timeout() {
+    awk -v n="$(nproc)" '{ f = $1 / n; t = (f <= 1.5) ? 1 : int(3 * f + 0.999); if (t > 20) t = 20; print t }' \
+        /proc/loadavg
+}
+
 # run TARGET: libFuzzer sessions until the time is used up or something is found. A timeout is
 # confirmed by running the input again: when it takes less than a second of processor time it was
 # the machine, not the input, and fuzzing goes on (the input is kept under spurious/).
@@ -97,8 +109,9 @@ run() {
         ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1" \
         UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
             nice -n 19 "$build/bin/fuzz_$t" "$corpus" "$seeds/$t" \
-            -max_total_time="$remaining" -timeout=1 -rss_limit_mb=2048 -max_len="$(max_len "$t")" \
-            -print_final_stats=1 -artifact_prefix="$found/" >"$logs/$t.session" 2>&1 || status=$?
+            -max_total_time="$remaining" -timeout="$(wall_timeout)" -rss_limit_mb=2048 -max_len="$(max_len "$t")" \
+            -report_slow_units=2 -print_final_stats=1 -artifact_prefix="$found/" >"$logs/$t.session" 2>&1 ||
+            status=$?
         cat "$logs/$t.session" >>"$logs/$t.log"
         local n
         n="$(grep -o 'stat::number_of_executed_units: [0-9]*' "$logs/$t.session" | tail -1 | grep -o '[0-9]*$' || true)"
@@ -122,6 +135,19 @@ run() {
             break
         fi
     done
+    # Inputs that were the slowest so far when they took two seconds: a finding only when their
+    # processor time says so.
+    local slow
+    while IFS= read -r slow; do
+        local cpu
+        cpu="$(cpu_seconds "$t" "$slow")"
+        if awk -v c="$cpu" 'BEGIN { exit !(c < 1.0) }'; then
+            mv "$slow" "$found/spurious/"
+        else
+            echo "== slow input confirmed: $(basename "$slow") takes ${cpu}s of processor time" >>"$logs/$t.log"
+            status=1
+        fi
+    done < <(find "$found" -maxdepth 1 -type f -name 'slow-unit-*' -newer "$logs/started")
     rm -f "$logs/$t.session"
     echo "$((SECONDS - start)) $status $execs $spurious" >"$logs/$t.status"
 }

@@ -6,6 +6,7 @@ list(APPEND ESPALVINO_ENGINE_SOURCES
     app/source_input.cpp
     app/sentence_extraction.cpp
     app/translation_run.cpp
+    app/text_tools.cpp
 
     app/translation_driver.cpp
     app/bilingual_file.cpp

@@ -73,6 +73,7 @@ void TranslationRun::startRun(std::u16string text)
 {
     remainingSource.assign(prepareSourceText(text));
     savedSourceText = std::move(text);
+    unknownWords.clear();
     hooks_->createBilingualFile(documentTitle);
     bilingualState = 0;
     getdata();
@@ -138,20 +139,30 @@ void TranslationRun::pasteButton()
 bool TranslationRun::openSourceFile(const std::filesystem::path& path, SourceMenuItem item,
                                     Reporter& reporter)
 {
-    // Through UTF-8, which never throws, whatever bytes the file name holds.
-    documentTitle = utf8ToUtf16(path.string());
-    windowTitle = documentTitle;
+    // The file is read before anything is cleared: one that cannot be read must not cost the
+    // user the text in the box.
     std::u16string error;
     std::optional<std::u16string> text = readSourceFile(path, item, error);
     if (!text) {
-        hooks_->closeBilingualFile();
-        Text2.clear();
         // The window shows the system's words after a colon.
         reporter.fail(Message::SystemError, u":" + error);
         return false;
     }
+    // Clear as the button does it: the run ends and its bilingual file is complete.
+    hooks_->closeBilingualFile();
+    clear();
+    // Through UTF-8, which never throws, whatever bytes the file name holds.
+    documentTitle = utf8ToUtf16(path.string());
+    windowTitle = documentTitle;
     Text1 = std::move(*text);
     return true;
+}
+
+void TranslationRun::showSavedSource()
+{
+    remainingSource.clear();
+    Text1 = savedSourceText;
+    sentenceIndex = 0;
 }
 
 }  // namespace esp

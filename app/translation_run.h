@@ -9,6 +9,7 @@
 
 #include "app/sentence_extraction.h"
 #include "app/source_input.h"
+#include "dictionary/registration.h"
 #include "table/reporter.h"
 
 namespace esp {
@@ -36,6 +37,7 @@ public:
 
     // The hooks must outlive the run, or be replaced before they go.
     void setHooks(BilingualHooks& hooks) { hooks_ = &hooks; }
+    void resetHooks() { hooks_ = &noHooks_; }
 
     // No run is active: the next Translate starts one on the source box.
     bool isIdle() const { return remainingSource.empty() && sentenceIndex == 0; }
@@ -62,10 +64,15 @@ public:
     // The paste button.
     void pasteButton();
 
-    // The open command after its dialog (Clear has run before the dialog): the titles become the
-    // path and the decoded file fills the source box. On failure the reporter gets ":" and the
-    // system's description, and false is returned.
+    // The open command after its dialog: the file is read, then Clear runs, the titles become the
+    // path and the decoded file fills the source box. A file that cannot be read leaves the box
+    // and the run as they were; the reporter gets ":" and the system's description, and false
+    // is returned.
     bool openSourceFile(const std::filesystem::path& path, SourceMenuItem item, Reporter& reporter);
+
+    // "保存データ表示": the text of the last run back in the source box, with no run active, so
+    // that Translate starts a new run on it.
+    void showSavedSource();
 
     // Run state.
     RemainingSource remainingSource;  // the text not yet cut into sentences
@@ -80,6 +87,9 @@ public:
     std::u16string savedSourceText;          // the source box when the run started
     std::u16string documentTitle;            // first line of the bilingual file
     std::u16string windowTitle = u" 無題 ";  // the part of the caption in parentheses
+    // The unknown words of every sentence looked up since the run started, for the registration
+    // window's list of the whole run.
+    UnknownWordTally unknownWords;
 
     // The main window's boxes, Next button and counter, as they stand after load.
     std::u16string Text1;  // source

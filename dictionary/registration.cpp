@@ -139,30 +139,75 @@ std::vector<std::u16string> readingLines(std::u16string_view text)
     return lines;
 }
 
-std::u16string collectUnknownWords(const std::vector<std::u16string>& japaneseTexts)
+namespace {
+
+// Every word of Latin letters (and "~") of 3 to 19 characters in the texts, in order, each
+// occurrence once.
+template <class Visit> void forEachUnknownWord(const std::vector<std::u16string>& japaneseTexts, Visit visit)
 {
-    std::u16string joined;
-    for (const std::u16string& text : japaneseTexts) {
-        joined += u' ';
-        joined += text;
-    }
-    std::u16string list;
     std::u16string word;
     const auto endWord = [&] {
-        if (word.size() >= 3 && word.size() <= 19 && !contains(u" " + list, u" " + word + u" ")) {
-            list += word;
-            list += u' ';
+        if (word.size() >= 3 && word.size() <= 19) {
+            visit(word);
         }
         word.clear();
     };
-    for (const char16_t c : joined) {
-        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'~') {
-            word.push_back(c);
-        } else {
-            endWord();
+    for (const std::u16string& text : japaneseTexts) {
+        // The texts are joined with a blank before each, so a word never runs across two.
+        endWord();
+        for (const char16_t c : text) {
+            if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'~') {
+                word.push_back(c);
+            } else {
+                endWord();
+            }
         }
     }
     endWord();
+}
+
+}  // namespace
+
+std::u16string collectUnknownWords(const std::vector<std::u16string>& japaneseTexts)
+{
+    std::u16string list;
+    forEachUnknownWord(japaneseTexts, [&](const std::u16string& word) {
+        if (!contains(u" " + list, u" " + word + u" ")) {
+            list += word;
+            list += u' ';
+        }
+    });
+    return list;
+}
+
+void UnknownWordTally::clear()
+{
+    words_.clear();
+    index_.clear();
+}
+
+void UnknownWordTally::addSentence(const std::vector<std::u16string>& japaneseTexts)
+{
+    forEachUnknownWord(japaneseTexts, [&](const std::u16string& word) {
+        const auto [found, isNew] = index_.try_emplace(word, words_.size());
+        if (isNew) {
+            words_.push_back({word, 1});
+        } else {
+            ++words_[found->second].count;
+        }
+    });
+}
+
+std::u16string UnknownWordTally::mostFrequentFirst() const
+{
+    std::vector<Counted> sorted = words_;
+    std::stable_sort(
+        sorted.begin(), sorted.end(), [](const Counted& a, const Counted& b) { return a.count > b.count; });
+    std::u16string list;
+    for (const Counted& counted : sorted) {
+        list += counted.word;
+        list += u' ';
+    }
     return list;
 }
 
@@ -632,6 +677,12 @@ void Registration::takeUnknownWord()
     text1 = unknownWords_.substr(0, blank);
     unknownWords_.erase(0, blank == std::u16string::npos ? std::u16string::npos : blank + 1);
     lookUp();
+}
+
+void Registration::offerUnknownWords(std::u16string words)
+{
+    unknownWords_ = std::move(words);
+    showsUnknownWords_ = !unknownWords_.empty();
 }
 
 void Registration::recallPrevious()

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "table/reporter.h"
@@ -67,6 +68,26 @@ std::vector<std::u16string> readingLines(std::u16string_view text);
 // followed by a blank: letters a-z, A-Z and "~", 3 to 19 of them.
 std::u16string collectUnknownWords(const std::vector<std::u16string>& japaneseTexts);
 
+// The unknown words of a whole run, for the registration window's second list: every
+// occurrence counts, and the list gives the most frequent first (ties in order of first
+// appearance), in the same form as collectUnknownWords.
+class UnknownWordTally {
+public:
+    void clear();
+    // The Japanese texts of one sentence's entries.
+    void addSentence(const std::vector<std::u16string>& japaneseTexts);
+    std::u16string mostFrequentFirst() const;
+    bool empty() const { return words_.empty(); }
+
+private:
+    struct Counted {
+        std::u16string word;
+        int count = 0;
+    };
+    std::vector<Counted> words_;  // in order of first appearance
+    std::unordered_map<std::u16string, std::size_t> index_;
+};
+
 // A click in List1: the class code goes in at the cursor; a verb's dictionary-form kana (or
 // "する") at the very end of the text is dropped first.
 struct ClassInsertion {
@@ -113,9 +134,11 @@ public:
     int updateHeadword(std::u16string_view headword, std::u16string_view readings);
 
     // The window's buttons.
-    void lookUp();                              // "OK", Enter in the headword box
-    void takeUnknownWord();                     // "未知語"
-    void recallPrevious();                      // "前回"
+    void lookUp();           // "OK", Enter in the headword box
+    void takeUnknownWord();  // "未知語"
+    void recallPrevious();   // "前回"
+    // Replaces the words "未知語" offers (another list of the same form).
+    void offerUnknownWords(std::u16string words);
     void update();                              // "更新"
     void cancel();                              // "ｷｬﾝｾﾙ"
     void back();                                // "戻る": may ask "更新しますか"

@@ -5,6 +5,7 @@ list(APPEND ESPALVINO_TEST_SOURCES
     app/sentence_extraction_test.cpp
     app/source_input_test.cpp
     app/translation_run_test.cpp
+    app/text_tools_test.cpp
 
     app/translation_driver_test.cpp
     app/bilingual_file_test.cpp

@@ -121,6 +121,19 @@ TEST_F(TranslationRunTest, RunThroughThreeSentences)
     EXPECT_EQ(run.Text1, u"Nova teksto. Du frazoj.");
 }
 
+TEST_F(TranslationRunTest, SavedSourceStartsANewRunOnTheSameText)
+{
+    run.Text1 = u"Unu. Du.";
+    ASSERT_TRUE(run.beginTranslate());
+    EXPECT_EQ(run.Text1, u"Unu.");
+    run.showSavedSource();
+    EXPECT_EQ(run.Text1, u"Unu. Du.");
+    EXPECT_TRUE(run.isIdle());
+    ASSERT_TRUE(run.beginTranslate());
+    EXPECT_EQ(run.Text1, u"Unu.");
+    EXPECT_EQ(run.kensu, u"( 1)");
+}
+
 TEST_F(TranslationRunTest, EndWithoutRecordsShowsNoViewer)
 {
     run.Text1 = u"Sola.";
@@ -186,21 +199,27 @@ TEST_F(TranslationRunTest, OpenSourceFile)
                          "Bonan tagon, \xC4\x89"
                          "iuj! Kaj adia\xC5\xAD.\r\n");
     test::RecordingReporter reporter;
-    run.clear();
+    run.Text1 = u"tajpita teksto";
+    run.sentenceIndex = 2;
     ASSERT_TRUE(run.openSourceFile(path, SourceMenuItem::Plain, reporter));
     EXPECT_EQ(run.documentTitle, utf8ToUtf16(path.string()));
     EXPECT_EQ(run.windowTitle, run.documentTitle);
     EXPECT_EQ(run.Text1, u"Bonan tagon, c^iuj! Kaj adiau^.\r\n");
+    EXPECT_EQ(run.sentenceIndex, 0);
     EXPECT_TRUE(reporter.entries.empty());
 
+    // A file that cannot be read costs nothing: the box, the titles and the run stay.
     run.Text2 = u"glosado";
+    run.sentenceIndex = 1;
     EXPECT_FALSE(run.openSourceFile(dir / "mankas.txt", SourceMenuItem::Utf8, reporter));
     ASSERT_EQ(reporter.entries.size(), 1u);
     EXPECT_EQ(reporter.entries[0].id, Message::SystemError);
     EXPECT_EQ(reporter.entries[0].text.substr(0, 1), u":");
     EXPECT_GT(reporter.entries[0].text.size(), 1u);
-    EXPECT_TRUE(run.Text2.empty());
-    EXPECT_EQ(hooks.calls.back(), "close");
+    EXPECT_EQ(run.Text1, u"Bonan tagon, c^iuj! Kaj adiau^.\r\n");
+    EXPECT_EQ(run.Text2, u"glosado");
+    EXPECT_EQ(run.documentTitle, utf8ToUtf16(path.string()));
+    EXPECT_EQ(run.sentenceIndex, 1);
 }
 
 }  // namespace

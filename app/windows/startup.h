@@ -1,0 +1,32 @@
+// Where the desktop program takes its data from, and whether it runs in development mode.
+#pragma once
+
+#include <QString>
+
+namespace esp {
+
+// A program started from the development directory reads and writes the data files of the
+// development data directory and shows the development buttons.
+inline const QString kDevelopmentDirectory = QStringLiteral("/opt/espalvino-dev/bin/");
+inline const QString kDevelopmentDataDirectory = QStringLiteral("/opt/espalvino-dev/data/");
+
+struct StartupPlace {
+    QString appDir;  // the data directory, with a trailing "/"
+    bool developmentMode = false;
+};
+
+// The splash's choice: the program's directory with a trailing "/", or the development data
+// directory when that is exactly the development directory.
+StartupPlace chooseDataDirectory(const QString& programDir, const QString& developmentDir = kDevelopmentDirectory,
+                                 const QString& developmentDataDir = kDevelopmentDataDirectory);
+
+// The main window's wider test: the program's directory, lower-cased, contains the development
+// directory without its trailing "/", lower-cased.
+bool isInDevelopmentDirectory(const QString& programDir, const QString& developmentDir = kDevelopmentDirectory);
+
+QString withTrailingSlash(const QString& dir);
+
+// Japanese text takes its glyphs from a Japanese face, whatever the Latin one is.
+void useJapaneseFallbackFont();
+
+}  // namespace esp

@@ -1,0 +1,296 @@
+// The main window driven as a user drives it: typing, clicks, menu items, the clipboard, and the
+// file dialog's answers given through the dialogs seam.
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/windows/main_window.h"
+#include "app/windows/source_box.h"
+#include "dictionary/windows/conversion_window.h"
+#include "tests/support/window_fixture.h"
+
+namespace esp {
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    struct Window {
+        explicit Window(test::WindowFixture& f, honyaku::Options options = {})
+        {
+            if (options.settingsFile.isEmpty()) {
+                options.settingsFile = f.path(QStringLiteral("settings.ini"));
+            }
+            w = std::make_unique<honyaku>(*f.engine, f.reporter, options);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        }
+        honyaku* operator->() { return w.get(); }
+        std::unique_ptr<honyaku> w;
+    };
+
+    static QString box(QPlainTextEdit* e) { return e->toPlainText(); }
+
+    static void type(QPlainTextEdit* e, const QString& text)
+    {
+        e->setFocus();
+        QTest::keyClicks(e, text);
+    }
+
+private slots:
+    void loadShowsAnEmptyUntitledWindow()
+    {
+        test::WindowFixture f;
+        Window w(f);
+        QCOMPARE(w->windowTitle(), QStringLiteral("エス日パルビノ Ver. 2.00   ( 無題 )"));
+        QCOMPARE(box(w->Text1), QString());
+        QCOMPARE(box(w->Text2), QString());
+        QCOMPARE(w->kensu->text(), QStringLiteral("( 1 )"));
+        QVERIFY(w->taiwaMODE->isChecked());
+        QVERIFY(w->Check1->isChecked());
+        QVERIFY(!w->Check2->isChecked());
+        QVERIFY(w->jikko->isEnabled());
+        QVERIFY(!w->nextB->isEnabled());
+        QVERIFY(!w->getdata->isVisible());
+        QVERIFY(!w->editor->isVisible());
+        QVERIFY(!w->jishohenkan->isVisible());
+        QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    void missingDictionaryIsReportedAtLoad()
+    {
+        test::WindowFixture f;
+        QFile::remove(f.path(QStringLiteral("espalvino.dic")));
+        Window w(f);
+        QVERIFY(!f.dialogs.messages.isEmpty());
+        QCOMPARE(f.dialogs.messages.last(), QStringLiteral("辞書が開けません"));
+        QVERIFY(w->jikko->isEnabled());
+    }
+
+    void developmentButtonsOnlyInTheDevelopmentDirectory()
+    {
+        test::WindowFixture f;
+        Window dev(f, {false, QStringLiteral("/opt/Espalvino-Dev/bin"), QString()});
+        QVERIFY(dev->developmentMode());
+        for (QPushButton* b : {dev->Command1, dev->editor, dev->spacegyo, dev->jishohenkan}) {
+            QVERIFY2(b->isVisible(), qPrintable(b->text()));
+        }
+        Window plain(f, {false, QStringLiteral("/usr/local/bin"), QString()});
+        QVERIFY(!plain->developmentMode());
+        QVERIFY(!plain->Command1->isVisible());
+    }
+
+    void blankSourceBoxTranslatesNothing()
+    {
+        test::WindowFixture f;
+        Window w(f);
+        type(w->Text1, QStringLiteral("   "));
+        QTest::mouseClick(w->jikko, Qt::LeftButton);
+        QCOMPARE(w->kensu->text(), QStringLiteral("( 1 )"));
+        QVERIFY(!w->nextB->isEnabled());
+        QVERIFY(f.engine->run.isIdle());
+    }
+
+    void interactiveRunMovesSentenceBySentence()
+    {
+        test::WindowFixture f;
+        Window w(f);
+        type(w->Text1, QStringLiteral("Unu hundo. Du katoj. Tri domoj."));
+        QTest::mouseClick(w->jikko, Qt::LeftButton);
+        QCOMPARE(box(w->Text1), QStringLiteral("Unu hundo."));
+        QCOMPARE(w->kensu->text(), QStringLiteral("( 1)"));
+        QVERIFY(w->nextB->isEnabled());
+
+        QTest::mouseClick(w->nextB, Qt::LeftButton);
+        QCOMPARE(box(w->Text1), QStringLiteral("Du katoj."));
+        QCOMPARE(w->kensu->text(), QStringLiteral("( 2)"));
+        QTest::mouseClick(w->nextB, Qt::LeftButton);
+        QCOMPARE(box(w->Text1), QStringLiteral("Tri domoj."));
+        QVERIFY(w->nextB->isEnabled());
+
+        // After the last sentence one more press finds nothing and the run ends.
+        QTest::mouseClick(w->nextB, Qt::LeftButton);
+        QCOMPARE(box(w->Text1), QString());
+        QVERIFY(!w->nextB->isEnabled());
+        QCOMPARE(w->kensu->text(), QStringLiteral("( 1)"));
+    }
+
+    void clearResetsTheRun()
+    {
+        test::WindowFixture f;
+        Window w(f);
+        type(w->Text1, QStringLiteral("Unu. Du."));
+        QTest::mouseClick(w->jikko, Qt::LeftButton);
+        QVERIFY(w->nextB->isEnabled());
+
+        QTest::mouseClick(w->clearB, Qt::LeftButton);
+        QCOMPARE(box(w->Text1), QString());
+        QCOMPARE(box(w->Text2), QString());
+        QCOMPARE(box(w->Text3), QString());
+        QCOMPARE(w->kensu->text(), QString());
+        QVERIFY(!w->nextB->isEnabled());
+        QVERIFY(f.engine->run.isIdle());
+        QCOMPARE(f.engine->run.documentTitle, std::u16string(u"無題"));
+        QVERIFY(w->Text1->hasFocus());
+
+        // The next Translate starts a new run.
+        type(w->Text1, QStringLiteral("Tri. Kvar."));
+        QTest::mouseClick(w->jikko, Qt::LeftButton);
+        QCOMPARE(box(w->Text1), QStringLiteral("Tri."));
+        QCOMPARE(w->kensu->text(), QStringLiteral("( 1)"));
+    }
+
+    void openCommandsDecodeAsTheirItemSays_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("utf8Item");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("code page 932") << test::cp932(u"C^u vi\r\n日本\r\n") << false
+                                       << QStringLiteral("C^u vi\n日本\n");
+        QTest::newRow("byte order mark read as UTF-8 by the plain item")
+            << QByteArray("\xEF\xBB\xBF\xC4\x88u vi? \xC5\xAD\xC5\x9Di sxi") << false
+            << QStringLiteral("C^u vi? u^s^i sxi");
+        QTest::newRow("UTF-8 item") << QByteArray("\xC4\x89"
+                                                  "evalo")
+                                    << true << QStringLiteral("c^evalo");
+    }
+
+    void openCommandsDecodeAsTheirItemSays()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, utf8Item);
+        QFETCH(QString, expected);
+        test::WindowFixture f;
+        Window w(f);
+        const QString path = f.path(QStringLiteral("teksto.txt"));
+        test::writeBytes(path, bytes);
+        f.dialogs.paths.push_back(path);
+        (utf8Item ? w->openUtf8Action : w->openAction)->trigger();
+        QCOMPARE(box(w->Text1), expected);
+        QCOMPARE(w->windowTitle(), QStringLiteral("パルビノ95 Ver. 2.00   (") + path + QStringLiteral(")"));
+        QCOMPARE(f.dialogs.captions, QStringList{QStringLiteral("パルビノ(入力ファイル名)")});
+        QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    void aFileThatCannotBeReadLosesNoText()
+    {
+        test::WindowFixture f;
+        Window w(f);
+        type(w->Text1, QStringLiteral("mia teksto"));
+
+        // Cancelled dialog: nothing changes.
+        w->openAction->trigger();
+        QCOMPARE(box(w->Text1), QStringLiteral("mia teksto"));
+
+        f.dialogs.paths.push_back(f.path(QStringLiteral("mankas.txt")));
+        w->openAction->trigger();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages[0].startsWith(QLatin1Char(':')));
+        QVERIFY(f.dialogs.messages[0].size() > 1);
+        QCOMPARE(box(w->Text1), QStringLiteral("mia teksto"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("エス日パルビノ Ver. 2.00   ( 無題 )"));
+    }
+
+    void pasteConvertsTheSupersignedLetters()
+    {
+        test::WindowFixture f;
+        Window w(f);
+        QGuiApplication::clipboard()->setText(QStringLiteral("Ĉu vi ŝatas “ĝin”?"));
+        QTest::mouseClick(w->pasteBT, Qt::LeftButton);
+        QCOMPARE(box(w->Text1), QStringLiteral("C^u vi s^atas \"g^in\"?"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("C^u vi s^atas \"g^in\"?"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("エス日パルビノ Ver. 2.00   (無題)"));
+        QCOMPARE(w->Text1->textCursor().position(), 0);
+
+        // The paste key converts as well, and text without those letters leaves the clipboard be.
+        QGuiApplication::clipboard()->setText(QStringLiteral(" Jes, ĉar ŭ."));
+        w->Text1->moveCursor(QTextCursor::End);
+        QTest::keyClick(w->Text1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box(w->Text1), QStringLiteral("C^u vi s^atas \"g^in\"? Jes, c^ar u^."));
+        QGuiApplication::clipboard()->setText(QStringLiteral("plain"));
+        QTest::keyClick(w->Text1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("plain"));
+    }
+
+    void savedDataAndBlankLines()
+    {
+        test::WindowFixture f;
+        Window w(f);
+        type(w->Text1, QStringLiteral("Unu."));
+        QTest::keyClick(w->Text1, Qt::Key_Return);
+        QTest::keyClicks(w->Text1, QStringLiteral("Du."));
+        QTest::mouseClick(w->jikko, Qt::LeftButton);
+        QCOMPARE(box(w->Text1), QStringLiteral("Unu."));
+
+        w->savedDataAction->trigger();
+        QCOMPARE(box(w->Text1), QStringLiteral("Unu.\nDu."));
+        QVERIFY(f.engine->run.isIdle());
+
+        w->blankLinesAction->trigger();
+        QCOMPARE(box(w->Text1), QStringLiteral("Unu.\n\nDu."));
+        w->blankLinesAction->trigger();
+        QCOMPARE(box(w->Text1), QStringLiteral("Unu.\n\nDu."));
+    }
+
+    void modeAndPlaceAreRemembered()
+    {
+        test::WindowFixture f;
+        {
+            Window w(f);
+            QTest::mouseClick(w->ikkatsuM, Qt::LeftButton);
+            w->resize(700, 500);
+            w->close();
+        }
+        Window again(f);
+        QVERIFY(again->ikkatsuM->isChecked());
+        QCOMPARE(again->size(), QSize(700, 500));
+    }
+
+    void aMissingBilingualFileGetsAMessage()
+    {
+        test::WindowFixture f;
+        Window w(f);
+        w->bilingualAction->trigger();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages[0].startsWith(f.path(QStringLiteral("espalvino_EJ.txt")) +
+                                                 QStringLiteral("が開けません")));
+        QVERIFY(w->viewer() == nullptr);
+    }
+
+    void noLookupWhileAConversionRuns()
+    {
+        test::WindowFixture f;
+        Window w(f);
+        QVERIFY(w->registrationAction->isEnabled());
+        w->conversionAction->trigger();
+        dicconvF* conversion = w->conversionWindow();
+        QVERIFY(conversion != nullptr && conversion->isVisible());
+
+        // Seen from inside the conversion, at its first pause for events.
+        bool translateEnabled = true;
+        bool registrationEnabled = true;
+        QTimer::singleShot(0, w.w.get(), [&] {
+            translateEnabled = w->jikko->isEnabled();
+            registrationEnabled = w->registrationAction->isEnabled();
+            type(w->Text1, QStringLiteral("Hundo."));
+            QTest::mouseClick(w->jikko, Qt::LeftButton);
+        });
+        QTest::mouseClick(conversion->dic2text, Qt::LeftButton);
+        QVERIFY(!translateEnabled);
+        QVERIFY(!registrationEnabled);
+        QVERIFY(f.engine->run.isIdle());
+        QVERIFY(w->jikko->isEnabled());
+        QVERIFY(w->registrationAction->isEnabled());
+    }
+};
+
+}  // namespace esp
+
+QTEST_MAIN(esp::MainWindowTest)
+#include "main_window_test.moc"

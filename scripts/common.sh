@@ -3,8 +3,8 @@
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Packages the build and the tests need.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libcli11-dev)
+# Packages the build and the tests need (the desktop program is built with Qt 6 Widgets).
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libcli11-dev qt6-base-dev)
 
 # Installs whichever of the named packages are missing; silent when all are present.
 ensure_packages() {
@@ -44,4 +44,12 @@ configure_and_build() {
         cat "$log" >&2
         return 1
     fi
+}
+
+# Japanese text needs a Japanese font in the windows; installs one when none is present.
+ensure_japanese_font() {
+    if command -v fc-list >/dev/null 2>&1 && [ -n "$(fc-list :lang=ja 2>/dev/null | head -n 1)" ]; then
+        return 0
+    fi
+    ensure_packages fontconfig fonts-noto-cjk
 }

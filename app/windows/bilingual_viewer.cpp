@@ -43,8 +43,8 @@ taiyakuF::taiyakuF(std::filesystem::path bilingualPath, Dialogs& dialogs, QWidge
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont mincho;
-    mincho.setFamilies({QStringLiteral("Noto Serif CJK JP"), QStringLiteral("Noto Sans CJK JP"),
-                        QStringLiteral("serif")});
+    mincho.setFamilies(
+        {QStringLiteral("Noto Serif CJK JP"), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("serif")});
     mincho.setPointSizeF(11.25);
     Text1->setFont(mincho);
 
@@ -116,8 +116,10 @@ void taiyakuF::resizeEvent(QResizeEvent* event)
     Text1->setGeometry(margin, margin, boxWidth, boxHeight);
     const int buttonsTop = margin + boxHeight + margin;
     backButton->setGeometry(margin, buttonsTop, backButton->sizeHint().width() + 24, buttonsHeight);
-    continueButton->setGeometry(backButton->geometry().right() + margin, buttonsTop,
-                                continueButton->sizeHint().width() + 24, buttonsHeight);
+    continueButton->setGeometry(backButton->geometry().right() + margin,
+                                buttonsTop,
+                                continueButton->sizeHint().width() + 24,
+                                buttonsHeight);
 }
 
 void taiyakuF::closeEvent(QCloseEvent* event)

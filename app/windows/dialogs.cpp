@@ -15,15 +15,15 @@ void StandardDialogs::message(QWidget* parent, const QString& text, const QStrin
 
 bool StandardDialogs::question(QWidget* parent, const QString& text, const QString& title)
 {
-    return QMessageBox::question(parent, title.isEmpty() ? kProductTitle : title, text,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(
+               parent, title.isEmpty() ? kProductTitle : title, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 QString StandardDialogs::openFileName(QWidget* parent, const QString& caption, const QString& filter)
 {
     // The dialog itself changes nothing on disk.
-    return QFileDialog::getOpenFileName(parent, caption, QString(), filter, nullptr,
-                                        QFileDialog::ReadOnly);
+    return QFileDialog::getOpenFileName(parent, caption, QString(), filter, nullptr, QFileDialog::ReadOnly);
 }
 
 QString StandardDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& filter)

@@ -1,5 +1,5 @@
-// Message boxes, the file dialogs and the desktop's "open", as every window asks for them. The program shows the
-// standard ones; a test puts its own answers in their place, so that nothing waits for a person.
+// Message boxes, the file dialogs and the desktop's "open", as every window asks for them. The program shows
+// the standard ones; a test puts its own answers in their place, so that nothing waits for a person.
 #pragma once
 
 #include <QString>

@@ -171,7 +171,8 @@ void honyaku::buildControls()
     boxes->addWidget(Text3, 2);
 
     auto* buttons = new QVBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{jikko, nextB, pasteBT, clearB, modeFrame, outputFrame}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{jikko, nextB, pasteBT, clearB, modeFrame, outputFrame}) {
         buttons->addWidget(w);
     }
     buttons->addStretch(1);
@@ -431,8 +432,10 @@ void honyaku::openFile(SourceMenuItem item)
         return;
     }
     reporter_.setParent(this);
-    const QString path = reporter_.dialogs().openFileName(this, QStringLiteral("パルビノ(入力ファイル名)"),
-                                                          QStringLiteral("テキスト(*.txt);;すべてのファイル (*)"));
+    const QString path =
+        reporter_.dialogs().openFileName(this,
+                                         QStringLiteral("パルビノ(入力ファイル名)"),
+                                         QStringLiteral("テキスト(*.txt);;すべてのファイル (*)"));
     if (path.isEmpty()) {
         return;
     }
@@ -579,7 +582,8 @@ void honyaku::spacegyo_Click()
     const std::optional<std::u16string> bilingual = readTextLines(engine_.paths.bilingual, error);
     if (!bilingual) {
         reporter_.fail(Message::FileCannotOpen,
-                       engine_.paths.bilingual.u16string() + std::u16string(messageText(Message::FileCannotOpen)));
+                       engine_.paths.bilingual.u16string() +
+                           std::u16string(messageText(Message::FileCannotOpen)));
         return;
     }
     std::ofstream list(engine_.paths.trace1, std::ios::binary | std::ios::trunc);
@@ -587,7 +591,8 @@ void honyaku::spacegyo_Click()
     list.close();
     if (!list) {
         reporter_.fail(Message::FileCannotCreate,
-                       engine_.paths.trace1.u16string() + std::u16string(messageText(Message::FileCannotCreate)));
+                       engine_.paths.trace1.u16string() +
+                           std::u16string(messageText(Message::FileCannotCreate)));
         return;
     }
     engine_.run.bilingualState = -1;
@@ -597,8 +602,8 @@ void honyaku::spacegyo_Click()
 void honyaku::saveSettings()
 {
     settings_->setValue(QStringLiteral("geometry"), saveGeometry());
-    settings_->setValue(QStringLiteral("mode"), ikkatsuM->isChecked() ? QStringLiteral("batch")
-                                                                      : QStringLiteral("interactive"));
+    settings_->setValue(QStringLiteral("mode"),
+                        ikkatsuM->isChecked() ? QStringLiteral("batch") : QStringLiteral("interactive"));
     settings_->sync();
 }
 

@@ -50,7 +50,8 @@ int main(int argc, char** argv)
     const QString programDir = QFile::decodeName(QByteArray::fromStdString(esp::programDirectory().string()));
     esp::Engine engine(reporter, esp::Paths::inDirectory(esp::programDirectory()));
     QTemporaryDir settings;
-    esp::honyaku window(engine, reporter,
+    esp::honyaku window(engine,
+                        reporter,
                         esp::honyaku::Options{false, programDir, settings.filePath(QStringLiteral("s.ini"))});
     window.resize(900, 640);
     window.move(0, 0);

@@ -30,8 +30,8 @@ splashF::splashF(std::function<void()> showMain, QWidget* parent)
     setPalette(palette);
 
     const QStringList gothic{QStringLiteral("Noto Sans CJK JP"), QStringLiteral("sans-serif")};
-    const QStringList mincho{QStringLiteral("Noto Serif CJK JP"), QStringLiteral("Noto Sans CJK JP"),
-                             QStringLiteral("serif")};
+    const QStringList mincho{
+        QStringLiteral("Noto Serif CJK JP"), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("serif")};
 
     Label2 = new QLabel(QStringLiteral("エス日パルビノ"), this);
     Label2->setObjectName(QStringLiteral("Label2"));

@@ -17,12 +17,14 @@ struct StartupPlace {
 
 // The splash's choice: the program's directory with a trailing "/", or the development data
 // directory when that is exactly the development directory.
-StartupPlace chooseDataDirectory(const QString& programDir, const QString& developmentDir = kDevelopmentDirectory,
+StartupPlace chooseDataDirectory(const QString& programDir,
+                                 const QString& developmentDir = kDevelopmentDirectory,
                                  const QString& developmentDataDir = kDevelopmentDataDirectory);
 
 // The main window's wider test: the program's directory, lower-cased, contains the development
 // directory without its trailing "/", lower-cased.
-bool isInDevelopmentDirectory(const QString& programDir, const QString& developmentDir = kDevelopmentDirectory);
+bool isInDevelopmentDirectory(const QString& programDir,
+                              const QString& developmentDir = kDevelopmentDirectory);
 
 QString withTrailingSlash(const QString& dir);
 

@@ -50,8 +50,11 @@ updateD::updateD(Engine& engine, WindowReporter& reporter, QWidget* parent)
     setObjectName(QStringLiteral("updateD"));
     setWindowTitle(QStringLiteral("辞書登録"));
     setModal(true);
-    logic_ = std::make_unique<Registration>(reporter_, engine_.dictionary, engine_.paths.dictionary,
-                                            engine_.paths.history, engine_.previousHeadword);
+    logic_ = std::make_unique<Registration>(reporter_,
+                                            engine_.dictionary,
+                                            engine_.paths.dictionary,
+                                            engine_.paths.history,
+                                            engine_.previousHeadword);
 
     Image1 = new QFrame(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -107,8 +110,9 @@ updateD::updateD(Engine& engine, WindowReporter& reporter, QWidget* parent)
 
     connect(okButton, &QPushButton::clicked, this, &updateD::OK_Click);
     connect(Text1, &QLineEdit::returnPressed, this, &updateD::OK_Click);
-    connect(Text1, &QLineEdit::textChanged, this,
-            [this](const QString& text) { okButton->setEnabled(!text.isEmpty()); });
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
+        okButton->setEnabled(!text.isEmpty());
+    });
     connect(previousButton, &QPushButton::clicked, this, &updateD::previous_Click);
     connect(unknownButton, &QPushButton::clicked, this, &updateD::unknown_Click);
     connect(wholeRunBox, &QCheckBox::toggled, this, &updateD::chooseUnknownList);

@@ -52,7 +52,6 @@ public:
 
     SentenceContext sentence{table, trace, reporter, translationPrefix, translationSuffix, conjugation};
     LookupContext lookup{sentence, dictionary, affixTable, glossText, lastGlossEntry};
-
 };
 
 }  // namespace esp::test

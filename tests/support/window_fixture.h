@@ -58,8 +58,8 @@ public:
     QStringList titles;
     QStringList questions;
     QStringList captions;
-    std::deque<bool> answers;     // Yes/No for the next questions; No when none is left
-    std::deque<QString> paths;    // the file dialogs' next answers; cancelled when none is left
+    std::deque<bool> answers;   // Yes/No for the next questions; No when none is left
+    std::deque<QString> paths;  // the file dialogs' next answers; cancelled when none is left
 
 private:
     QString nextPath()
@@ -141,7 +141,11 @@ public:
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
 
     static inline const std::vector<std::u16string> kDefaultLines{
-        u"hundo\t犬10", u"kato\t猫10", u"domo\t家10", u"granda\t大きい50", u"la\tその80",
+        u"hundo\t犬10",
+        u"kato\t猫10",
+        u"domo\t家10",
+        u"granda\t大きい50",
+        u"la\tその80",
     };
 
     QTemporaryDir dir;

@@ -151,8 +151,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("utf8Item");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("code page 932") << test::cp932(u"C^u vi\r\n日本\r\n") << false
-                                       << QStringLiteral("C^u vi\n日本\n");
+        QTest::newRow("code page 932")
+            << test::cp932(u"C^u vi\r\n日本\r\n") << false << QStringLiteral("C^u vi\n日本\n");
         QTest::newRow("byte order mark read as UTF-8 by the plain item")
             << QByteArray("\xEF\xBB\xBF\xC4\x88u vi? \xC5\xAD\xC5\x9Di sxi") << false
             << QStringLiteral("C^u vi? u^s^i sxi");

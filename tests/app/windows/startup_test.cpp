@@ -23,10 +23,14 @@ private slots:
         QTest::addColumn<QString>("programDir");
         QTest::addColumn<QString>("appDir");
         QTest::addColumn<bool>("development");
-        QTest::newRow("ordinary") << "/home/ana/espalvino" << "/home/ana/espalvino/" << false;
-        QTest::newRow("trailing slash kept") << "/usr/lib/espalvino/" << "/usr/lib/espalvino/" << false;
-        QTest::newRow("development directory") << "/opt/espalvino-dev/bin" << "/opt/espalvino-dev/data/" << true;
-        QTest::newRow("below it is not it") << "/opt/espalvino-dev/bin/x" << "/opt/espalvino-dev/bin/x/" << false;
+        QTest::newRow("ordinary") << "/home/ana/espalvino"
+                                  << "/home/ana/espalvino/" << false;
+        QTest::newRow("trailing slash kept") << "/usr/lib/espalvino/"
+                                             << "/usr/lib/espalvino/" << false;
+        QTest::newRow("development directory") << "/opt/espalvino-dev/bin"
+                                               << "/opt/espalvino-dev/data/" << true;
+        QTest::newRow("below it is not it") << "/opt/espalvino-dev/bin/x"
+                                            << "/opt/espalvino-dev/bin/x/" << false;
     }
 
     void dataDirectory()

@@ -17,7 +17,8 @@ class ViewersTest : public QObject {
     static std::unique_ptr<honyaku> window(test::WindowFixture& f, bool development = false)
     {
         auto w = std::make_unique<honyaku>(
-            *f.engine, f.reporter,
+            *f.engine,
+            f.reporter,
             honyaku::Options{development, QString(), f.path(QStringLiteral("settings.ini"))});
         w->show();
         return w;
@@ -26,8 +27,8 @@ class ViewersTest : public QObject {
     // A record as the bilingual file holds it with only "訳文" ticked.
     static std::u16string record(int n, std::u16string_view sentence, std::u16string_view translation)
     {
-        return u"（" + std::u16string(QString::number(n).toStdU16String()) + u"）\r\n" + std::u16string(sentence) +
-               u"\r\n\r\n" + std::u16string(translation) + u"\r\n\r\n";
+        return u"（" + std::u16string(QString::number(n).toStdU16String()) + u"）\r\n" +
+               std::u16string(sentence) + u"\r\n\r\n" + std::u16string(translation) + u"\r\n\r\n";
     }
 
 private slots:

@@ -17,8 +17,8 @@ class ConversionWindowTest : public QObject {
 
     struct Open {
         explicit Open(test::WindowFixture& f)
-            : main(std::make_unique<honyaku>(*f.engine, f.reporter,
-                                             honyaku::Options{false, QString(), f.path(QStringLiteral("s.ini"))}))
+            : main(std::make_unique<honyaku>(
+                  *f.engine, f.reporter, honyaku::Options{false, QString(), f.path(QStringLiteral("s.ini"))}))
         {
             main->show();
             main->conversionAction->trigger();
@@ -97,7 +97,8 @@ private slots:
         test::WindowFixture f;
         Open o(f);
         const QByteArray before = test::readBytes(f.path(QStringLiteral("espalvino.dic")));
-        test::writeBytes(f.path(QStringLiteral("espalvino.text")), test::cp932(u"bona\t良い50\r\nsenapartigilo\r\n"));
+        test::writeBytes(f.path(QStringLiteral("espalvino.text")),
+                         test::cp932(u"bona\t良い50\r\nsenapartigilo\r\n"));
         QTest::mouseClick(o.window->Command1, Qt::LeftButton);
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY2(f.dialogs.messages[0].startsWith(QStringLiteral("区切りコードなし 2件目 ")),

@@ -19,8 +19,8 @@ class RegistrationWindowTest : public QObject {
 
     struct Open {
         explicit Open(test::WindowFixture& f)
-            : main(std::make_unique<honyaku>(*f.engine, f.reporter,
-                                             honyaku::Options{false, QString(), f.path(QStringLiteral("s.ini"))}))
+            : main(std::make_unique<honyaku>(
+                  *f.engine, f.reporter, honyaku::Options{false, QString(), f.path(QStringLiteral("s.ini"))}))
         {
             main->show();
             main->registrationAction->trigger();
@@ -155,7 +155,9 @@ private slots:
         lookUp(o.window, QStringLiteral("iri"));
         test::typeText(o.window->Text2, QStringLiteral("行く"));
         o.window->List1->setCurrentRow(12);
-        QTest::mouseClick(o.window->List1->viewport(), Qt::LeftButton, {},
+        QTest::mouseClick(o.window->List1->viewport(),
+                          Qt::LeftButton,
+                          {},
                           o.window->List1->visualItemRect(o.window->List1->item(12)).center());
         QCOMPARE(o.window->Text2->toPlainText(), QStringLiteral("行k30"));
         QTest::mouseClick(o.window->cancelButton, Qt::LeftButton);
@@ -192,8 +194,8 @@ private slots:
     {
         test::WindowFixture f;
         QFile::remove(f.path(QStringLiteral("espalvino.dic")));
-        auto main = std::make_unique<honyaku>(*f.engine, f.reporter,
-                                              honyaku::Options{false, QString(), f.path(QStringLiteral("s.ini"))});
+        auto main = std::make_unique<honyaku>(
+            *f.engine, f.reporter, honyaku::Options{false, QString(), f.path(QStringLiteral("s.ini"))});
         main->show();
         f.dialogs.messages.clear();
         main->registrationAction->trigger();

@@ -324,6 +324,8 @@ void honyaku::updateControls()
     for (QAction* a : {openAction, openUtf8Action, bilingualAction, savedDataAction, blankLinesAction}) {
         a->setEnabled(!translating_);
     }
+    // The boxes show the run while it goes on; typing into them then would be overwritten.
+    Text1->setReadOnly(translating_);
     registrationAction->setEnabled(idle);
     conversionAction->setEnabled(!translating_);
     jishohenkan->setEnabled(!translating_);

@@ -535,6 +535,20 @@ TEST(Registration, UnknownWordsAreLatinWordsOfThreeToNineteenLetters)
     EXPECT_EQ(collectUnknownWords({}), u"");
 }
 
+TEST(Registration, UnknownWordsOfAWholeRunMostFrequentFirst)
+{
+    UnknownWordTally tally;
+    EXPECT_TRUE(tally.empty());
+    tally.addSentence({u"blua", u"の", u"verda"});
+    tally.addSentence({u"ruga verda", u"ab"});
+    tally.addSentence({u"verda", u"ruga"});
+    // Ties keep the order of first appearance; words too short or too long do not count.
+    EXPECT_EQ(tally.mostFrequentFirst(), u"verda ruga blua ");
+    tally.clear();
+    EXPECT_TRUE(tally.empty());
+    EXPECT_EQ(tally.mostFrequentFirst(), u"");
+}
+
 TEST(Registration, HistoryRecordKinds)
 {
     struct Row {

@@ -10,4 +10,5 @@ list(APPEND ESPALVINO_ENGINE_SOURCES
 
     app/translation_driver.cpp
     app/bilingual_file.cpp
+    app/tmx.cpp
 )

@@ -2,6 +2,7 @@
 // that move a run from sentence to sentence.
 #include "app/translation_driver.h"
 
+#include <algorithm>
 #include <array>
 
 #include "analysis/conjugation.h"
@@ -236,6 +237,8 @@ void recordAndExtract(Engine& engine)
                                                     controls.glossTicked,
                                                     controls.translationTicked));
         ++run.bilingualState;
+        // What is recorded is the sentence as the boxes hold it now, edits included.
+        run.keepTranslation();
         if (controls.developmentMode) {
             engine.trace.secondLine(run.Text3);
         }
@@ -319,17 +322,34 @@ void translateSentence(Engine& engine)
     engine.reporter.keepResponsive();
     run.currentSentence = normaliseLetters(run.Text1);
     lookupPhase(engine, run.currentSentence);
+    // A sentence of blanks leaves the table of the sentence before; it has no translation.
+    const bool hasWords = !trimBlanks(run.currentSentence).empty();
+    if (hasWords) {
+        // Read before generation joins neighbouring words into one text.
+        run.lookupTexts = glossEntryTexts(engine);
+        run.tallyUnknownWords(run.lookupTexts);
+    }
     run.Text2 = run.glossText;
     engine.reporter.keepResponsive();
-    // A sentence of blanks leaves the table of the sentence before; it has no translation.
-    if (!trimBlanks(run.currentSentence).empty()) {
+    if (hasWords) {
         run.translationText = generationPhase(engine);
     }
     run.Text3 = run.translationText;
+    run.keepTranslation();
     if (engine.driver.observer != nullptr) {
         engine.driver.observer->sentenceTranslated(run);
     }
     engine.reporter.keepResponsive();
+}
+
+std::vector<std::u16string> glossEntryTexts(const Engine& engine)
+{
+    std::vector<std::u16string> texts;
+    const int last = std::min(engine.lastGlossEntry, WordTable::kEntrySlots - 1);
+    for (int k = 0; k <= last; ++k) {
+        texts.push_back(engine.table[k].entryJapanese);
+    }
+    return texts;
 }
 
 void lookupPhase(Engine& engine, std::u16string_view sentence, UnknownWordLog* unknownLog)

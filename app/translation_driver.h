@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/lookup_context.h"
 #include "analysis/sentence_context.h"
@@ -74,6 +75,10 @@ void bilingualViewerClosed(Engine& engine);
 // The sentence in the source box through both phases: the gloss goes to Text2 and the
 // translation to Text3. A sentence of blanks has an empty gloss and translation.
 void translateSentence(Engine& engine);
+
+// The Japanese texts of the entries the last gloss was built from (0 to lastGlossEntry): words
+// the lookup could not read stand among them in Latin letters.
+std::vector<std::u16string> glossEntryTexts(const Engine& engine);
 
 // The lookup phase of one sentence: the word table and the gloss (engine.run.glossText). Nothing
 // of the sentence before reaches it. With a log, its word tokens and unknown words are added to it.

@@ -74,6 +74,9 @@ void TranslationRun::startRun(std::u16string text)
     remainingSource.assign(prepareSourceText(text));
     savedSourceText = std::move(text);
     unknownWords.clear();
+    translatedSentences.clear();
+    lastTranslatedIndex_ = 0;
+    lastTalliedIndex_ = 0;
     hooks_->createBilingualFile(documentTitle);
     bilingualState = 0;
     getdata();
@@ -99,6 +102,9 @@ void TranslationRun::getdata()
                 hooks_->showBilingualViewer();
             }
             bilingualState = -1;
+            // A sentence translated after the end is one of its own, not the first one again.
+            lastTranslatedIndex_ = 0;
+            lastTalliedIndex_ = 0;
         }
         ++sentenceIndex;
         kensu = counterText(sentenceIndex);
@@ -156,6 +162,29 @@ bool TranslationRun::openSourceFile(const std::filesystem::path& path, SourceMen
     windowTitle = documentTitle;
     Text1 = std::move(*text);
     return true;
+}
+
+void TranslationRun::keepTranslation()
+{
+    if (trimBlanks(Text1).empty()) {
+        return;
+    }
+    SentencePair pair{Text1, Text3};
+    if (!translatedSentences.empty() && lastTranslatedIndex_ == sentenceIndex) {
+        translatedSentences.back() = std::move(pair);
+    } else {
+        translatedSentences.push_back(std::move(pair));
+    }
+    lastTranslatedIndex_ = sentenceIndex;
+}
+
+void TranslationRun::tallyUnknownWords(const std::vector<std::u16string>& japaneseTexts)
+{
+    if (sentenceIndex == lastTalliedIndex_) {
+        return;
+    }
+    unknownWords.addSentence(japaneseTexts);
+    lastTalliedIndex_ = sentenceIndex;
 }
 
 void TranslationRun::showSavedSource()

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/sentence_extraction.h"
 #include "app/source_input.h"
+#include "app/tmx.h"
 #include "dictionary/registration.h"
 #include "table/reporter.h"
 
@@ -74,6 +76,15 @@ public:
     // that Translate starts a new run on it.
     void showSavedSource();
 
+    // The sentence in the boxes and its translation become the pair of this sentence among the
+    // run's translated sentences; a sentence translated again, or edited before it is recorded,
+    // replaces its pair.
+    void keepTranslation();
+
+    // The unknown words of the sentence in hand join the run's tally, once per sentence: a
+    // sentence translated again counts once.
+    void tallyUnknownWords(const std::vector<std::u16string>& japaneseTexts);
+
     // Run state.
     RemainingSource remainingSource;  // the text not yet cut into sentences
     int sentenceIndex = 0;            // sentences taken in this run; 0 when none is active
@@ -90,6 +101,11 @@ public:
     // The unknown words of every sentence looked up since the run started, for the registration
     // window's list of the whole run.
     UnknownWordTally unknownWords;
+    // The Japanese texts of the last sentence's entries as the lookup left them: words it could
+    // not read stand among them in Latin letters, one word to an entry.
+    std::vector<std::u16string> lookupTexts;
+    // Every sentence translated since the run started, in order, for "対訳をTMXで保存".
+    std::vector<SentencePair> translatedSentences;
 
     // The main window's boxes, Next button and counter, as they stand after load.
     std::u16string Text1;  // source
@@ -99,6 +115,8 @@ public:
     std::u16string kensu = u"( 1 )";
 
 private:
+    int lastTranslatedIndex_ = 0;  // the sentence the last pair belongs to
+    int lastTalliedIndex_ = 0;     // the sentence whose unknown words were counted last
     BilingualHooks noHooks_;
     BilingualHooks* hooks_ = &noHooks_;
 };

@@ -4,10 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/cli/cli_support.h"
 #include "app/dictionary_lifecycle.h"
 #include "app/engine.h"
+#include "app/tmx.h"
 #include "app/translation_driver.h"
 #include "table/string_utils.h"
 
@@ -82,67 +84,6 @@ std::u16string jsonString(std::u16string_view text)
     return out;
 }
 
-// The supersigned letters for the "^"-notation: "c^" is "ĉ", "U^" is "Ŭ".
-std::u16string withSupersignedLetters(std::u16string_view text)
-{
-    static constexpr std::u16string_view kBases = u"cghjsuCGHJSU";
-    static constexpr std::u16string_view kLetters = u"ĉĝĥĵŝŭĈĜĤĴŜŬ";
-    std::u16string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t letter = kBases.find(text[i]);
-        if (letter != std::u16string_view::npos && i + 1 < text.size() && text[i + 1] == u'^') {
-            out.push_back(kLetters[letter]);
-            ++i;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
-}
-
-// Text as XML character data: the five special characters escaped, and the characters XML cannot
-// hold at all (controls other than TAB and line ends, U+FFFE and U+FFFF, lone surrogates) dropped.
-std::u16string xmlText(std::u16string_view text)
-{
-    std::u16string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF) {
-            if (i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-                out.push_back(c);
-                out.push_back(text[++i]);
-            }
-            continue;
-        }
-        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || (c >= 0xDC00 && c <= 0xDFFF) ||
-            c == 0xFFFE || c == 0xFFFF) {
-            continue;
-        }
-        switch (c) {
-        case u'&':
-            out += u"&amp;";
-            break;
-        case u'<':
-            out += u"&lt;";
-            break;
-        case u'>':
-            out += u"&gt;";
-            break;
-        case u'"':
-            out += u"&quot;";
-            break;
-        case u'\'':
-            out += u"&apos;";
-            break;
-        default:
-            out.push_back(c);
-        }
-    }
-    return out;
-}
-
 // Writes each sentence as the batch run shows it.
 class SentenceWriter : public SentenceObserver {
 public:
@@ -151,20 +92,14 @@ public:
     void begin()
     {
         if (format_ == Format::Tmx) {
-            context_.writeLine(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-            context_.writeLine(u"<tmx version=\"1.4\">");
-            context_.writeLine(u"  <header creationtool=\"espalvino-cli\" creationtoolversion=\"2.00\" "
-                               u"datatype=\"plaintext\" segtype=\"sentence\" adminlang=\"en\" "
-                               u"srclang=\"eo\" o-tmf=\"espalvino\"/>");
-            context_.writeLine(u"  <body>");
+            writeLines(tmxOpening(u"espalvino-cli"));
         }
     }
 
     void end()
     {
         if (format_ == Format::Tmx) {
-            context_.writeLine(u"  </body>");
-            context_.writeLine(u"</tmx>");
+            writeLines(tmxClosing());
         }
     }
 
@@ -184,16 +119,19 @@ public:
                                jsonString(run.Text3) + u"}");
             break;
         case Format::Tmx:
-            context_.writeLine(u"    <tu tuid=\"" + decimal(count_) + u"\">");
-            context_.writeLine(u"      <tuv xml:lang=\"eo\"><seg>" +
-                               xmlText(withSupersignedLetters(run.Text1)) + u"</seg></tuv>");
-            context_.writeLine(u"      <tuv xml:lang=\"ja\"><seg>" + xmlText(run.Text3) + u"</seg></tuv>");
-            context_.writeLine(u"    </tu>");
+            writeLines(tmxUnit(count_, run.Text1, run.Text3));
             break;
         }
     }
 
 private:
+    void writeLines(const std::vector<std::u16string>& lines)
+    {
+        for (const std::u16string& line : lines) {
+            context_.writeLine(line);
+        }
+    }
+
     Context& context_;
     Format format_;
     long long count_ = 0;

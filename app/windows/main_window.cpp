@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -24,6 +26,8 @@
 #include "app/letters.h"
 #include "app/source_input.h"
 #include "app/text_tools.h"
+#include "app/tmx.h"
+#include "app/translation_driver.h"
 #include "app/windows/bilingual_viewer.h"
 #include "app/windows/help_window.h"
 #include "app/windows/source_box.h"
@@ -87,7 +91,9 @@ honyaku::honyaku(Engine& engine, WindowReporter& reporter, Options options, QWid
                     : std::make_unique<QSettings>(options_.settingsFile, QSettings::IniFormat);
     buildControls();
     buildMenus();
-    engine_.run.setHooks(*this);
+    // The run writes the engine's bilingual file; its end opens this window's viewer.
+    engine_.bilingualFile.showViewer = [this] { showBilingualViewer(); };
+    engine_.run.setHooks(engine_.bilingualFile);
     reporter_.setParent(this);
     // Inside a long step the boxes show what the engine has reached before the window repaints.
     reporter_.setBeforeEvents([this] { showRun(); });
@@ -98,6 +104,7 @@ honyaku::~honyaku()
 {
     reporter_.setBeforeEvents({});
     engine_.run.resetHooks();
+    engine_.bilingualFile.showViewer = nullptr;
 }
 
 void honyaku::buildControls()
@@ -114,6 +121,13 @@ void honyaku::buildControls()
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2 = makeBox(central, QStringLiteral("Text2"));
+    // The gloss lines its columns up by code page 932 widths: a full-width character is two
+    // half-width ones, as in a fixed-width Japanese face.
+    QFont gloss;
+    gloss.setFamilies({QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("monospace")});
+    gloss.setStyleHint(QFont::TypeWriter);
+    Text2->setFont(gloss);
+    Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text2->setPlainText(QStringLiteral("Text2"));
     Text3 = makeBox(central, QStringLiteral("Text3"));
 
@@ -198,8 +212,10 @@ void honyaku::buildControls()
     connect(jishohenkan, &QPushButton::clicked, this, &honyaku::openConversion);
     connect(Text1, &SourceBox::pasteRequested, this, &honyaku::Text1_Paste);
     connect(taiwaMODE, &QRadioButton::clicked, this, [this] { Text1->setFocus(); });
-    connect(Check1, &QCheckBox::toggled, this, [this](bool on) { engine_.trace.glossTicked = on; });
-    connect(Check2, &QCheckBox::toggled, this, [this](bool on) { engine_.trace.translationTicked = on; });
+    // A batch reads the mode after each sentence: choosing "対話" stops it after the one in hand.
+    connect(taiwaMODE, &QRadioButton::toggled, this, &honyaku::syncControls);
+    connect(Check1, &QCheckBox::toggled, this, &honyaku::syncControls);
+    connect(Check2, &QCheckBox::toggled, this, &honyaku::syncControls);
 }
 
 void honyaku::buildMenus()
@@ -257,9 +273,19 @@ void honyaku::Form_Load()
     engine_.table.sx = 0;
     engine_.table.ex = 0;
     engine_.run.kensu = u"( 1 )";
-    engine_.trace.glossTicked = Check1->isChecked();
-    engine_.trace.translationTicked = Check2->isChecked();
+    syncControls();
     showRun();
+}
+
+void honyaku::syncControls()
+{
+    RunControls& controls = engine_.driver.controls;
+    controls.mode = ikkatsuM->isChecked() ? RunMode::Batch : RunMode::Interactive;
+    controls.glossTicked = Check1->isChecked();
+    controls.translationTicked = Check2->isChecked();
+    controls.developmentMode = developmentMode_;
+    engine_.trace.glossTicked = controls.glossTicked;
+    engine_.trace.translationTicked = controls.translationTicked;
 }
 
 void honyaku::updateCaption()
@@ -310,28 +336,38 @@ bool honyaku::isConverting() const
     return conversion_ != nullptr && conversion_->isRunning();
 }
 
+bool honyaku::isTranslating() const
+{
+    return translating_ || engine_.driver.isBusy;
+}
+
 void honyaku::updateControls()
 {
     // While a translation runs, nothing may start another or change the run under it; while a
-    // conversion rewrites the dictionary, nothing may look words up.
+    // conversion reads or rewrites the dictionary, nothing may look words up. Clear stays: it
+    // stops a batch after the sentence in hand.
+    const bool translating = isTranslating();
     const bool converting = isConverting();
-    const bool idle = !translating_ && !converting;
+    const bool idle = !translating && !converting;
     jikko->setEnabled(idle);
     nextB->setEnabled(idle && engine_.run.nextBEnabled);
-    for (QWidget* w : std::initializer_list<QWidget*>{pasteBT, clearB, getdata, spacegyo}) {
-        w->setEnabled(!translating_);
+    getdata->setEnabled(idle);
+    for (QWidget* w : std::initializer_list<QWidget*>{pasteBT, spacegyo, Command1, editor}) {
+        w->setEnabled(!translating);
     }
     for (QAction* a : {openAction, openUtf8Action, bilingualAction, savedDataAction, blankLinesAction}) {
-        a->setEnabled(!translating_);
+        a->setEnabled(!translating);
     }
     // The boxes show the run while it goes on; typing into them then would be overwritten.
-    Text1->setReadOnly(translating_);
+    Text1->setReadOnly(translating);
+    Text2->setReadOnly(translating);
+    Text3->setReadOnly(translating);
     registrationAction->setEnabled(idle);
-    conversionAction->setEnabled(!translating_);
-    jishohenkan->setEnabled(!translating_);
-    tmxAction->setEnabled(!translating_);
+    conversionAction->setEnabled(!translating);
+    jishohenkan->setEnabled(!translating);
+    tmxAction->setEnabled(!translating && !engine_.run.translatedSentences.empty());
     if (conversion_ != nullptr) {
-        conversion_->setTranslationRunning(translating_);
+        conversion_->setTranslationRunning(translating);
     }
 }
 
@@ -341,44 +377,44 @@ void honyaku::setTranslating(bool translating)
     updateControls();
 }
 
-void honyaku::jikko_Click()
+void honyaku::runHandler(void (*handler)(Engine&))
 {
-    if (translating_ || isConverting()) {
+    if (isTranslating() || isConverting()) {
         return;
     }
     reporter_.setParent(this);
+    // The boxes as the user left them: an edited sentence is translated or recorded as it stands.
     pullBoxes();
+    syncControls();
     setTranslating(true);
-    if (developmentMode_) {
-        engine_.trace.open(engine_.paths.trace1, engine_.paths.trace2);
-    }
-    engine_.run.beginTranslate();
+    handler(engine_);
     setTranslating(false);
+    afterHandler();
+}
+
+void honyaku::afterHandler()
+{
     showRun();
     if (closeAfterRun_) {
         close();
     }
+}
+
+void honyaku::jikko_Click()
+{
+    runHandler(&esp::jikko);
 }
 
 void honyaku::nextB_Click()
 {
-    if (translating_ || isConverting()) {
-        return;
-    }
-    reporter_.setParent(this);
-    pullBoxes();
-    setTranslating(true);
-    engine_.run.Text1.clear();
-    engine_.run.getdata();
-    setTranslating(false);
-    showRun();
-    if (closeAfterRun_) {
-        close();
-    }
+    runHandler(&esp::nextB);
 }
 
 void honyaku::getdata_Click()
 {
+    if (isTranslating()) {
+        return;
+    }
     pullBoxes();
     engine_.run.getdata();
     showRun();
@@ -386,16 +422,21 @@ void honyaku::getdata_Click()
 
 void honyaku::clearB_Click()
 {
-    if (translating_) {
-        return;
+    // During a run the driver clears once the sentence in hand is done.
+    const bool wasRunning = isTranslating();
+    esp::clearB(engine_);
+    if (!wasRunning) {
+        showRun();
     }
-    engine_.run.clear();
-    showRun();
     Text1->setFocus();
 }
 
 void honyaku::Text1_Paste()
 {
+    // The box is read-only while a run shows its sentences in it.
+    if (isTranslating()) {
+        return;
+    }
     pullBoxes();
     engine_.run.beforePaste();
     showRun();
@@ -413,7 +454,7 @@ void honyaku::Text1_Paste()
 
 void honyaku::pasteBT_Click()
 {
-    if (translating_) {
+    if (isTranslating()) {
         return;
     }
     engine_.run.pasteButton();
@@ -430,7 +471,7 @@ void honyaku::pasteBT_Click()
 
 void honyaku::openFile(SourceMenuItem item)
 {
-    if (translating_) {
+    if (isTranslating()) {
         return;
     }
     reporter_.setParent(this);
@@ -452,10 +493,6 @@ void honyaku::openFile(SourceMenuItem item)
     showRun();
 }
 
-void honyaku::createBilingualFile(std::u16string_view) {}
-
-void honyaku::closeBilingualFile() {}
-
 void honyaku::showBilingualViewer()
 {
     if (viewer_ != nullptr) {
@@ -463,8 +500,7 @@ void honyaku::showBilingualViewer()
     }
     auto* viewer = new taiyakuF(engine_.paths.bilingual, reporter_.dialogs(), this);
     connect(viewer, &taiyakuF::back, this, [this] {
-        engine_.run.sentenceIndex = 0;
-        closeBilingualFile();
+        bilingualViewerClosed(engine_);
         showNormal();
         raise();
         activateWindow();
@@ -479,20 +515,22 @@ void honyaku::showBilingualViewer()
 
 void honyaku::showBilingualFile()
 {
-    if (translating_) {
+    if (isTranslating() || isConverting()) {
         return;
     }
-    if (engine_.run.bilingualState == -1) {
-        showBilingualViewer();
-        return;
-    }
-    engine_.run.remainingSource.clear();
-    nextB_Click();
+    reporter_.setParent(this);
+    pullBoxes();
+    syncControls();
+    // The sentence in hand is recorded, the run ends and the viewer opens.
+    setTranslating(true);
+    esp::showBilingualFile(engine_);
+    setTranslating(false);
+    afterHandler();
 }
 
 void honyaku::showSavedData()
 {
-    if (translating_) {
+    if (isTranslating()) {
         return;
     }
     engine_.run.showSavedSource();
@@ -501,7 +539,7 @@ void honyaku::showSavedData()
 
 void honyaku::spaceLines()
 {
-    if (translating_) {
+    if (isTranslating()) {
         return;
     }
     pullBoxes();
@@ -525,7 +563,7 @@ void honyaku::openHelp()
 
 void honyaku::openRegistration()
 {
-    if (translating_ || isConverting() || registration_ != nullptr) {
+    if (isTranslating() || isConverting() || registration_ != nullptr) {
         return;
     }
     releaseDictionary(engine_);
@@ -542,7 +580,7 @@ void honyaku::openRegistration()
 
 void honyaku::openConversion()
 {
-    if (translating_) {
+    if (isTranslating()) {
         return;
     }
     if (conversion_ == nullptr) {
@@ -563,7 +601,27 @@ void honyaku::conversionRunningChanged(bool)
     }
 }
 
-void honyaku::saveTmx() {}
+void honyaku::saveTmx()
+{
+    if (isTranslating() || engine_.run.translatedSentences.empty()) {
+        return;
+    }
+    reporter_.setParent(this);
+    const QString path = reporter_.dialogs().saveFileName(
+        this, QStringLiteral("対訳をTMXで保存"), QStringLiteral("TMX (*.tmx);;すべてのファイル (*)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    const QByteArray document =
+        toQString(tmxDocument(u"espalvino", engine_.run.translatedSentences)).toUtf8();
+    // Written beside and renamed into place, so a full disk never leaves half a file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit()) {
+        reporter_.fail(Message::FileCannotCreate,
+                       toU16(path) + std::u16string(messageText(Message::FileCannotCreate)) + u"\n" +
+                           toU16(file.errorString()));
+    }
+}
 
 void honyaku::editor_Click()
 {
@@ -612,7 +670,7 @@ void honyaku::saveSettings()
 void honyaku::closeEvent(QCloseEvent* event)
 {
     // A run in progress finishes first (a conversion is asked to stop); the window closes after.
-    if (translating_ || isConverting()) {
+    if (isTranslating() || isConverting()) {
         closeAfterRun_ = true;
         if (isConverting()) {
             conversion_->Command2_Click();

@@ -28,7 +28,7 @@ class helpF;
 class taiyakuF;
 class updateD;
 
-class honyaku : public QMainWindow, public BilingualHooks {
+class honyaku : public QMainWindow {
     Q_OBJECT
 public:
     struct Options {
@@ -73,18 +73,13 @@ public:
     QAction* helpAction = nullptr;
 
     bool developmentMode() const { return developmentMode_; }
-    // A translation runs (its handler lets events run between phases and sentences).
-    bool isTranslating() const { return translating_; }
+    // Translate or Next data runs (its handler lets events run between phases and sentences).
+    bool isTranslating() const;
     bool isConverting() const;
     taiyakuF* viewer() const;
     dicconvF* conversionWindow() const;
     updateD* registrationWindow() const;
     helpF* helpWindow() const;
-
-    // BilingualHooks: what a run does to the bilingual file and its viewer.
-    void createBilingualFile(std::u16string_view documentTitle) override;
-    void closeBilingualFile() override;
-    void showBilingualViewer() override;
 
     // Handlers, named after the controls they belong to.
     void jikko_Click();
@@ -117,8 +112,12 @@ private:
     void showRun();
     void updateControls();
     void setTranslating(bool translating);
+    void runHandler(void (*handler)(Engine&));
     void conversionRunningChanged(bool running);
     void saveSettings();
+    void showBilingualViewer();
+    void syncControls();
+    void afterHandler();
 
     Engine& engine_;
     WindowReporter& reporter_;

@@ -24,16 +24,6 @@ namespace esp {
 
 namespace {
 
-// The Japanese texts of the entries of the last sentence looked up.
-std::vector<std::u16string> lastSentenceTexts(const WordTable& table)
-{
-    std::vector<std::u16string> texts;
-    for (int i = 0; i <= table.TOP; ++i) {
-        texts.push_back(table[i].entryJapanese);
-    }
-    return texts;
-}
-
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* button = new QPushButton(caption, parent);
@@ -131,7 +121,7 @@ updateD::~updateD() = default;
 void updateD::Form_Load()
 {
     reporter_.setParent(this);
-    const bool opened = logic_->openWindow(lastSentenceTexts(engine_.table));
+    const bool opened = logic_->openWindow(engine_.run.lookupTexts);
     // The whole run's words are the second list; the last sentence's stay the default.
     otherUnknownWords_ = engine_.run.unknownWords.mostFrequentFirst();
     const bool hasUnknownWords = logic_->showsUnknownWords() || !otherUnknownWords_.empty();

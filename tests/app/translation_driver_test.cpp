@@ -421,6 +421,43 @@ TEST_F(DriverTest, BatchRunTranslatesTheWholeText)
     EXPECT_EQ(viewerShown, collector.withGloss > 0 ? 1 : 0);
 }
 
+TEST_F(DriverTest, RunKeepsItsSentencePairsAndUnknownWords)
+{
+    // No dictionary is open: every word is read as an unknown word.
+    engine.run.Text1 = u"Verda hundo. Blua hundo. Verda kato.";
+    jikko(engine);
+    jikko(engine);  // the same sentence again: still one pair, counted once
+    ASSERT_EQ(engine.run.translatedSentences.size(), 1u);
+    EXPECT_EQ(engine.run.translatedSentences[0].source, u"Verda hundo.");
+    EXPECT_EQ(engine.run.translatedSentences[0].translation, engine.run.Text3);
+    // The translation as the user corrected it before recording is the one kept.
+    engine.run.Text3 = u"緑の犬。";
+    nextB(engine);
+    EXPECT_EQ(engine.run.translatedSentences[0].translation, u"緑の犬。");
+
+    engine.driver.controls.mode = RunMode::Batch;
+    jikko(engine);
+    ASSERT_EQ(engine.run.translatedSentences.size(), 3u);
+    EXPECT_EQ(engine.run.translatedSentences[2].source, u"Verda kato.");
+    const std::u16string words = engine.run.unknownWords.mostFrequentFirst();
+    EXPECT_TRUE(words.starts_with(u"Verda hundo ")) << utf16ToUtf8(words);
+
+    // A sentence typed after the end is a pair of its own, not the first sentence again.
+    engine.run.Text1 = u"Nova.";
+    jikko(engine);
+    ASSERT_EQ(engine.run.translatedSentences.size(), 4u);
+    EXPECT_EQ(engine.run.translatedSentences[0].source, u"Verda hundo.");
+    EXPECT_EQ(engine.run.translatedSentences[3].source, u"Nova.");
+
+    // A new run starts both afresh.
+    clearB(engine);
+    engine.run.Text1 = u"Dua.";
+    jikko(engine);
+    ASSERT_EQ(engine.run.translatedSentences.size(), 1u);
+    EXPECT_EQ(engine.run.translatedSentences[0].source, u"Dua.");
+    EXPECT_EQ(engine.run.unknownWords.mostFrequentFirst(), u"Dua ");
+}
+
 TEST_F(DriverTest, PressesDuringABatchAreIgnored)
 {
     engine.driver.controls.mode = RunMode::Batch;

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app/windows/bilingual_viewer.h"
 #include "app/windows/main_window.h"
 #include "app/windows/source_box.h"
 #include "dictionary/windows/conversion_window.h"
@@ -106,6 +107,8 @@ private slots:
         QCOMPARE(box(w->Text1), QStringLiteral("Unu hundo."));
         QCOMPARE(w->kensu->text(), QStringLiteral("( 1)"));
         QVERIFY(w->nextB->isEnabled());
+        QVERIFY(box(w->Text2).contains(QStringLiteral("犬")));
+        QVERIFY(box(w->Text3).contains(QStringLiteral("犬")));
 
         QTest::mouseClick(w->nextB, Qt::LeftButton);
         QCOMPARE(box(w->Text1), QStringLiteral("Du katoj."));
@@ -119,6 +122,136 @@ private slots:
         QCOMPARE(box(w->Text1), QString());
         QVERIFY(!w->nextB->isEnabled());
         QCOMPARE(w->kensu->text(), QStringLiteral("( 1)"));
+    }
+
+    void batchRunRecordsEverySentenceAndShowsTheViewer()
+    {
+        test::WindowFixture f;
+        Window w(f);
+        QVERIFY(!w->tmxAction->isEnabled());
+        QTest::mouseClick(w->ikkatsuM, Qt::LeftButton);
+        QTest::mouseClick(w->Check2, Qt::LeftButton);
+        type(w->Text1, QStringLiteral("La hundo. Granda kato. Nova domo."));
+        QTest::mouseClick(w->jikko, Qt::LeftButton);
+
+        QCOMPARE(box(w->Text1), QString());
+        QVERIFY(!w->nextB->isEnabled());
+        QCOMPARE(w->kensu->text(), QStringLiteral("( 1)"));
+        const QString file =
+            test::fromCp932Bytes(test::readBytes(f.path(QStringLiteral("espalvino_EJ.txt"))));
+        QCOMPARE(file.count(QStringLiteral("（")), 3);
+        QVERIFY(file.contains(QStringLiteral("（3）\r\nNova domo.\r\n")));
+        QVERIFY(file.contains(QStringLiteral("犬")));
+        taiyakuF* viewer = w->viewer();
+        QVERIFY(viewer != nullptr && viewer->isVisible());
+        QVERIFY(viewer->Text1->toPlainText().contains(QStringLiteral("（3）")));
+        QVERIFY(w->tmxAction->isEnabled());
+    }
+
+    void aBatchCannotBeDisturbedAndKeepsRepainting()
+    {
+        test::WindowFixture f;
+        Window w(f);
+        QTest::mouseClick(w->ikkatsuM, Qt::LeftButton);
+        type(w->Text1, QStringLiteral("La hundo. Granda kato. Nova domo."));
+
+        // What the window shows and offers at every pause the batch makes for events; a user
+        // pressing Translate and Next data there gets nothing.
+        QStringList shown;
+        bool everEnabled = false;
+        bool everEditable = false;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, w.w.get(), [&] {
+            if (!w->isTranslating()) {
+                return;
+            }
+            shown.append(box(w->Text1));
+            everEnabled = everEnabled || w->jikko->isEnabled() || w->nextB->isEnabled() ||
+                          w->pasteBT->isEnabled() || w->registrationAction->isEnabled();
+            everEditable = everEditable || !w->Text1->isReadOnly();
+            QTest::mouseClick(w->jikko, Qt::LeftButton);
+            QTest::mouseClick(w->nextB, Qt::LeftButton);
+        });
+        watch.start();
+        QTest::mouseClick(w->jikko, Qt::LeftButton);
+        watch.stop();
+
+        QVERIFY(!everEnabled);
+        QVERIFY(!everEditable);
+        QVERIFY(shown.contains(QStringLiteral("Granda kato.")));
+        QVERIFY(shown.contains(QStringLiteral("Nova domo.")));
+        QCOMPARE(f.engine->run.translatedSentences.size(), std::size_t(3));
+        const QString file =
+            test::fromCp932Bytes(test::readBytes(f.path(QStringLiteral("espalvino_EJ.txt"))));
+        QCOMPARE(file.count(QStringLiteral("（")), 3);
+        QVERIFY(w->jikko->isEnabled());
+        QVERIFY(!w->Text1->isReadOnly());
+    }
+
+    void clearDuringABatchStopsIt()
+    {
+        test::WindowFixture f;
+        Window w(f);
+        QTest::mouseClick(w->ikkatsuM, Qt::LeftButton);
+        type(w->Text1, QStringLiteral("La hundo. Granda kato. Nova domo."));
+        QTimer::singleShot(0, w.w.get(), [&] { QTest::mouseClick(w->clearB, Qt::LeftButton); });
+        QTest::mouseClick(w->jikko, Qt::LeftButton);
+        QCOMPARE(f.engine->run.translatedSentences.size(), std::size_t(1));
+        QCOMPARE(box(w->Text1), QString());
+        QCOMPARE(box(w->Text3), QString());
+        QVERIFY(f.engine->run.isIdle());
+        QVERIFY(w->viewer() == nullptr);
+        QVERIFY(w->jikko->isEnabled());
+    }
+
+    void runSavedAsTmx()
+    {
+        test::WindowFixture f;
+        Window w(f);
+        QTest::mouseClick(w->ikkatsuM, Qt::LeftButton);
+        type(w->Text1, QStringLiteral("La hundo. Granda c^ambro & kato."));
+        QTest::mouseClick(w->jikko, Qt::LeftButton);
+
+        const QString path = f.path(QStringLiteral("run.tmx"));
+        f.dialogs.paths.push_back(path);
+        w->tmxAction->trigger();
+        const QString tmx = QString::fromUtf8(test::readBytes(path));
+        QVERIFY(tmx.startsWith(
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tmx version=\"1.4\">")));
+        QCOMPARE(tmx.count(QStringLiteral("<tu ")), 2);
+        QVERIFY(
+            tmx.contains(QStringLiteral("<tuv xml:lang=\"eo\"><seg>Granda ĉambro &amp; kato.</seg></tuv>")));
+        QVERIFY(tmx.contains(QStringLiteral("<tuv xml:lang=\"ja\"><seg>") +
+                             toQString(f.engine->run.translatedSentences[0].translation)));
+        QVERIFY(tmx.endsWith(QStringLiteral("</tmx>\n")));
+        QVERIFY(f.dialogs.messages.isEmpty());
+
+        // A place that cannot be written gets a message and no file.
+        const QString nowhere = f.path(QStringLiteral("mankas/run.tmx"));
+        f.dialogs.paths.push_back(nowhere);
+        w->tmxAction->trigger();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages[0].startsWith(nowhere + QStringLiteral("が作成できません")));
+        QVERIFY(!QFile::exists(nowhere));
+    }
+
+    void aBilingualFileThatCannotBeWrittenLosesNoText()
+    {
+        test::WindowFixture f;
+        QDir().mkpath(f.path(QStringLiteral("espalvino_EJ.txt")));
+        Window w(f);
+        type(w->Text1, QStringLiteral("La hundo. Granda kato."));
+        QTest::mouseClick(w->jikko, Qt::LeftButton);
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages[0].endsWith(QStringLiteral("espalvino_EJ.txtが作成できません")));
+        // The run goes on without the file, and the whole text is still there to take back.
+        QCOMPARE(box(w->Text1), QStringLiteral("La hundo."));
+        QVERIFY(!box(w->Text3).isEmpty());
+        QTest::mouseClick(w->nextB, Qt::LeftButton);
+        QCOMPARE(box(w->Text1), QStringLiteral("Granda kato."));
+        w->savedDataAction->trigger();
+        QCOMPARE(box(w->Text1), QStringLiteral("La hundo. Granda kato."));
     }
 
     void clearResetsTheRun()

@@ -1,5 +1,6 @@
 // The bilingual viewer, the help window and the development list, opened from the main window.
 #include <QAction>
+#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -7,6 +8,7 @@
 #include "app/windows/bilingual_viewer.h"
 #include "app/windows/help_window.h"
 #include "app/windows/main_window.h"
+#include "app/windows/source_box.h"
 #include "tests/support/window_fixture.h"
 
 namespace esp {
@@ -87,6 +89,22 @@ private slots:
         QTest::mouseClick(viewer->backButton, Qt::LeftButton);
         QTRY_VERIFY(w->viewer() == nullptr);
         QCOMPARE(f.engine->run.sentenceIndex, 0);
+    }
+
+    void dumpButtonsOpenTheTraceFilesOfATranslation()
+    {
+        test::WindowFixture f;
+        auto w = window(f, true);
+        QTest::mouseClick(w->Check2, Qt::LeftButton);
+        w->Text1->setPlainText(QStringLiteral("La hundo."));
+        QTest::mouseClick(w->jikko, Qt::LeftButton);
+        QTest::mouseClick(w->editor, Qt::LeftButton);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(f.dialogs.opened,
+                 (QStringList{f.path(QStringLiteral("DumpFL.txt")), f.path(QStringLiteral("DumpFL2.txt"))}));
+        const QString trace = test::fromCp932Bytes(test::readBytes(f.path(QStringLiteral("DumpFL.txt"))));
+        QVERIFY(trace.contains(QStringLiteral("ESPDICHiku 0")));
+        QVERIFY(trace.contains(QStringLiteral("最終結果")));
     }
 
     void extractionListsSentenceAndTranslation()

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "app/windows/main_window.h"
+#include "app/windows/source_box.h"
 #include "dictionary/windows/registration_window.h"
 #include "tests/support/window_fixture.h"
 
@@ -168,26 +169,41 @@ private slots:
     void unknownWordsOfTheSentenceThenOfTheWholeRun()
     {
         test::WindowFixture f;
-        // The last sentence left "blua" unread; the whole run left "verda" most often.
-        f.engine->table.TOP = 1;
-        f.engine->table[0].entryJapanese = u"blua";
-        f.engine->table[1].entryJapanese = u"。";
-        f.engine->run.unknownWords.addSentence({u"verda", u"ruga"});
-        f.engine->run.unknownWords.addSentence({u"verda"});
-        Open o(f);
-        updateD* w = o.window;
-        QVERIFY(w->unknownButton->isVisible() && w->unknownButton->isEnabled());
-        QTest::mouseClick(w->unknownButton, Qt::LeftButton);
-        QCOMPARE(w->Text1->text(), QStringLiteral("blua"));
+        auto main = std::make_unique<honyaku>(
+            *f.engine, f.reporter, honyaku::Options{false, QString(), f.path(QStringLiteral("s.ini"))});
+        main->show();
+        // "verda" is unknown in both sentences, "blua", "kaj" and "ruga" only in the last one;
+        // the translation runs "kaj ruga verda" together, the list keeps them apart.
+        main->Text1->setPlainText(QStringLiteral("La verda hundo. La blua kato kaj ruga verda domo."));
+        QTest::mouseClick(main->jikko, Qt::LeftButton);
+        QTest::mouseClick(main->nextB, Qt::LeftButton);
+        QTest::mouseClick(main->jikko, Qt::LeftButton);
 
+        main->registrationAction->trigger();
+        updateD* w = main->registrationWindow();
+        QVERIFY(w != nullptr);
+        QVERIFY(w->unknownButton->isVisible() && w->unknownButton->isEnabled());
+        // The last sentence's words by default, each looked up as it is taken.
+        QStringList taken;
+        while (w->unknownButton->isEnabled()) {
+            QTest::mouseClick(w->unknownButton, Qt::LeftButton);
+            if (!w->Text1->text().isEmpty()) {
+                taken.append(w->Text1->text());
+            }
+        }
+        taken.sort();
+        QCOMPARE(taken,
+                 (QStringList{QStringLiteral("blua"),
+                              QStringLiteral("kaj"),
+                              QStringLiteral("ruga"),
+                              QStringLiteral("verda")}));
+
+        // The whole run's words, the most frequent first.
         QTest::mouseClick(w->wholeRunBox, Qt::LeftButton);
         QVERIFY(w->unknownButton->isEnabled());
         QTest::mouseClick(w->unknownButton, Qt::LeftButton);
         QCOMPARE(w->Text1->text(), QStringLiteral("verda"));
-        QTest::mouseClick(w->unknownButton, Qt::LeftButton);
-        QCOMPARE(w->Text1->text(), QStringLiteral("ruga"));
-        QTest::mouseClick(w->unknownButton, Qt::LeftButton);
-        QVERIFY(!w->unknownButton->isEnabled());
+        QTest::mouseClick(w->backButton, Qt::LeftButton);
     }
 
     void aMissingDictionaryClosesTheWindow()

@@ -156,7 +156,12 @@ template <class Visit> void forEachUnknownWord(const std::vector<std::u16string>
         // The texts are joined with a blank before each, so a word never runs across two.
         endWord();
         for (const char16_t c : text) {
-            if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'~') {
+            // The supersign of "c^" ... "U^" belongs to its word: without it "c^ambro" would be
+            // offered as "ambro".
+            const bool isSupersign =
+                c == u'^' && !word.empty() &&
+                std::u16string_view(u"cghjsuCGHJSU").find(word.back()) != std::u16string_view::npos;
+            if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'~' || isSupersign) {
                 word.push_back(c);
             } else {
                 endWord();

@@ -530,8 +530,10 @@ TEST(Registration, UnknownWordsAreLatinWordsOfThreeToNineteenLetters)
                                    u"hundo",
                                    u"ab~cd、xy",
                                    u"abcdefghijklmnopqrst",
-                                   u"abcdefghijklmnopqrs"}),
-              u"hundo kaj kuriS ab~cd abcdefghijklmnopqrs ");
+                                   u"abcdefghijklmnopqrs",
+                                   u"c^ambron",
+                                   u"x^yz"}),
+              u"hundo kaj kuriS ab~cd abcdefghijklmnopqrs c^ambron ");
     EXPECT_EQ(collectUnknownWords({}), u"");
 }
 

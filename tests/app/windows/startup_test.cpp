@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 #include "app/windows/instance_lock.h"
 #include "app/windows/splash_window.h"
@@ -105,9 +106,7 @@ private slots:
         bool shown = false;
         QElapsedTimer clock;
         clock.start();
-        auto* splash = new splashF([&] { shown = true; });
-        splash->setAttribute(Qt::WA_DeleteOnClose);
-        QPointer<splashF> watch(splash);
+        auto splash = std::make_unique<splashF>([&] { shown = true; });
         splash->show();
         QCOMPARE(splash->Label2->text(), QStringLiteral("エス日パルビノ"));
         QCOMPARE(splash->ttl->text(), QStringLiteral("エスペラント語/日本語翻訳支援"));
@@ -115,11 +114,14 @@ private slots:
         QCOMPARE(splash->palette().color(QPalette::Window), QColor(128, 255, 255));
         QCOMPARE(splash->minimumSize(), splash->maximumSize());
         QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
-        QVERIFY(!shown);
+        // Showing the first window of a slow process may already take a second, so the wait is
+        // checked on the timer rather than on the clock alone.
+        QVERIFY(splash->Timer1.isSingleShot());
+        QCOMPARE(splash->Timer1.interval(), 1000);
 
         QTRY_VERIFY_WITH_TIMEOUT(shown, 5000);
         QVERIFY(clock.elapsed() >= 900);
-        QTRY_VERIFY(watch.isNull());
+        QTRY_VERIFY(!splash->isVisible());
     }
 };
 

@@ -71,7 +71,7 @@ bool taiyakuF::load()
     if (!pages_.open(path_, error)) {
         // Nothing to show: the file was never written, or it cannot be read.
         dialogs_.message(parentWidget(),
-                         toQString(path_.u16string() + std::u16string(messageText(Message::FileCannotOpen))) +
+                         toQString(messageText(Message::FileCannotOpen, path_.u16string())) +
                              QStringLiteral("\n") + toQString(error),
                          QString());
         return false;

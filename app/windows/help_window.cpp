@@ -51,7 +51,7 @@ bool helpF::load()
     const std::optional<std::u16string> text = readTextLines(path_, error);
     if (!text) {
         dialogs_.message(parentWidget(),
-                         toQString(path_.u16string() + std::u16string(messageText(Message::FileCannotOpen))) +
+                         toQString(messageText(Message::FileCannotOpen, path_.u16string())) +
                              QStringLiteral("\n") + toQString(error),
                          QString());
         return false;

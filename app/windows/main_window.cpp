@@ -617,8 +617,9 @@ void honyaku::saveTmx()
     // Written beside and renamed into place, so a full disk never leaves half a file.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit()) {
-        reporter_.fail(Message::FileCannotCreate,
-                       toU16(path) + std::u16string(messageText(Message::FileCannotCreate)) + u"\n" +
+        // The system's words under the message, which alone would not say why.
+        reporter_.fail(Message::SystemError,
+                       messageText(Message::FileCannotCreate, toU16(path)) + u"\n" +
                            toU16(file.errorString()));
     }
 }
@@ -641,18 +642,14 @@ void honyaku::spacegyo_Click()
     std::u16string error;
     const std::optional<std::u16string> bilingual = readTextLines(engine_.paths.bilingual, error);
     if (!bilingual) {
-        reporter_.fail(Message::FileCannotOpen,
-                       engine_.paths.bilingual.u16string() +
-                           std::u16string(messageText(Message::FileCannotOpen)));
+        reporter_.fail(Message::FileCannotOpen, engine_.paths.bilingual.u16string());
         return;
     }
     std::ofstream list(engine_.paths.trace1, std::ios::binary | std::ios::trunc);
     list << toCp932(bilingualPairs(*bilingual));
     list.close();
     if (!list) {
-        reporter_.fail(Message::FileCannotCreate,
-                       engine_.paths.trace1.u16string() +
-                           std::u16string(messageText(Message::FileCannotCreate)));
+        reporter_.fail(Message::FileCannotCreate, engine_.paths.trace1.u16string());
         return;
     }
     engine_.run.bilingualState = -1;
@@ -669,9 +666,13 @@ void honyaku::saveSettings()
 
 void honyaku::closeEvent(QCloseEvent* event)
 {
-    // A run in progress finishes first (a conversion is asked to stop); the window closes after.
+    // A batch stops after the sentence in hand and a conversion is asked to stop; the window
+    // closes when they have.
     if (isTranslating() || isConverting()) {
         closeAfterRun_ = true;
+        if (isTranslating()) {
+            esp::clearB(engine_);
+        }
         if (isConverting()) {
             conversion_->Command2_Click();
         }

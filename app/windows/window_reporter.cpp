@@ -15,19 +15,19 @@ std::u16string toU16(const QString& text)
     return text.toStdU16String();
 }
 
-void WindowReporter::fail(Message, std::u16string_view text, std::u16string_view title)
+void WindowReporter::fail(Message message, const Detail& detail)
 {
-    dialogs_.message(parent_, toQString(text), toQString(title));
+    dialogs_.message(parent_, toQString(messageText(message, detail)), QString());
 }
 
-void WindowReporter::inform(Message, std::u16string_view text, std::u16string_view title)
+void WindowReporter::inform(Message message, const Detail& detail, std::u16string_view title)
 {
-    dialogs_.message(parent_, toQString(text), toQString(title));
+    dialogs_.message(parent_, toQString(messageText(message, detail)), toQString(title));
 }
 
-bool WindowReporter::confirm(Message, std::u16string_view text, std::u16string_view title)
+bool WindowReporter::confirm(Message question, std::u16string_view title)
 {
-    return dialogs_.question(parent_, toQString(text), toQString(title));
+    return dialogs_.question(parent_, toQString(messageText(question)), toQString(title));
 }
 
 void WindowReporter::keepResponsive()

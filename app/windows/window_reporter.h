@@ -20,9 +20,9 @@ class WindowReporter : public Reporter {
 public:
     explicit WindowReporter(Dialogs& dialogs) : dialogs_(dialogs) {}
 
-    void fail(Message id, std::u16string_view text, std::u16string_view title = {}) override;
-    void inform(Message id, std::u16string_view text, std::u16string_view title = {}) override;
-    bool confirm(Message id, std::u16string_view text, std::u16string_view title = {}) override;
+    void fail(Message message, const Detail& detail = {}) override;
+    void inform(Message message, const Detail& detail = {}, std::u16string_view title = {}) override;
+    bool confirm(Message question, std::u16string_view title = {}) override;
     void keepResponsive() override;
 
     // The window the message boxes belong to; the one that started the command.

@@ -46,22 +46,22 @@ dicconvF::dicconvF(Engine& engine, WindowReporter& reporter, QWidget* parent)
 
 dicconvF::~dicconvF() = default;
 
-void dicconvF::ProgressReporter::fail(Message id, std::u16string_view text, std::u16string_view title)
+void dicconvF::ProgressReporter::fail(Message message, const Detail& detail)
 {
     window_.reporter_.setParent(&window_);
-    window_.reporter_.fail(id, text, title);
+    window_.reporter_.fail(message, detail);
 }
 
-void dicconvF::ProgressReporter::inform(Message id, std::u16string_view text, std::u16string_view title)
+void dicconvF::ProgressReporter::inform(Message message, const Detail& detail, std::u16string_view title)
 {
     window_.reporter_.setParent(&window_);
-    window_.reporter_.inform(id, text, title);
+    window_.reporter_.inform(message, detail, title);
 }
 
-bool dicconvF::ProgressReporter::confirm(Message id, std::u16string_view text, std::u16string_view title)
+bool dicconvF::ProgressReporter::confirm(Message question, std::u16string_view title)
 {
     window_.reporter_.setParent(&window_);
-    return window_.reporter_.confirm(id, text, title);
+    return window_.reporter_.confirm(question, title);
 }
 
 void dicconvF::ProgressReporter::keepResponsive()

@@ -46,9 +46,9 @@ private:
     class ProgressReporter : public Reporter {
     public:
         explicit ProgressReporter(dicconvF& window) : window_(window) {}
-        void fail(Message id, std::u16string_view text, std::u16string_view title = {}) override;
-        void inform(Message id, std::u16string_view text, std::u16string_view title = {}) override;
-        bool confirm(Message id, std::u16string_view text, std::u16string_view title = {}) override;
+        void fail(Message message, const Detail& detail = {}) override;
+        void inform(Message message, const Detail& detail = {}, std::u16string_view title = {}) override;
+        bool confirm(Message question, std::u16string_view title = {}) override;
         void keepResponsive() override;
 
     private:

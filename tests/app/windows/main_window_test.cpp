@@ -205,6 +205,21 @@ private slots:
         QVERIFY(w->jikko->isEnabled());
     }
 
+    void closingDuringABatchStopsItThenCloses()
+    {
+        test::WindowFixture f;
+        Window w(f);
+        QTest::mouseClick(w->ikkatsuM, Qt::LeftButton);
+        type(w->Text1, QStringLiteral("La hundo. Granda kato. Nova domo."));
+        bool closedAtOnce = true;
+        QTimer::singleShot(0, w.w.get(), [&] { closedAtOnce = w->close(); });
+        QTest::mouseClick(w->jikko, Qt::LeftButton);
+        QVERIFY(!closedAtOnce);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(f.engine->run.translatedSentences.size(), std::size_t(1));
+        QVERIFY(!f.engine->bilingualFile.isOpen());
+    }
+
     void runSavedAsTmx()
     {
         test::WindowFixture f;

@@ -74,7 +74,7 @@ private slots:
         QVERIFY(o.window != nullptr);
         QVERIFY(o.window->isVisible());
         QVERIFY(o.window->isModal());
-        QVERIFY(!f.engine->dictionaryOpen);
+        QVERIFY(!f.engine->dictionary.isOpen(0));
         QCOMPARE(o.window->List1->count(), 23);
         QCOMPARE(o.window->List1->item(11)->text(), QStringLiteral("S30 動詞(さ変)"));
         QVERIFY(!o.window->okButton->isEnabled());
@@ -83,7 +83,7 @@ private slots:
 
         QTest::mouseClick(o.window->backButton, Qt::LeftButton);
         QTRY_VERIFY(o.main->registrationWindow() == nullptr);
-        QVERIFY(f.engine->dictionaryOpen);
+        QVERIFY(f.engine->dictionary.isOpen(0));
     }
 
     void addsChangesAndDeletesAHeadword()

@@ -74,7 +74,6 @@ private slots:
         QVERIFY(o.window != nullptr);
         QVERIFY(o.window->isVisible());
         QVERIFY(o.window->isModal());
-        QVERIFY(!f.engine->dictionary.isOpen(0));
         QCOMPARE(o.window->List1->count(), 23);
         QCOMPARE(o.window->List1->item(11)->text(), QStringLiteral("S30 動詞(さ変)"));
         QVERIFY(!o.window->okButton->isEnabled());

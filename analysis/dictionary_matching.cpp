@@ -97,6 +97,39 @@ int matchedEnd(const WordTable& t, std::u16string_view key, std::u16string_view 
     return 0;
 }
 
+// The headwords from the search's start on, up to the first above the bound, that can match
+// where w stands: w itself, w2, and those of several words. The others match nowhere, whatever
+// the sentence, so they are neither kept nor looked at.
+struct HeadwordScan {
+    std::vector<HeadwordCandidate> candidates;
+    bool hasPassedBound = false;
+    bool isSound = true;  // no broken chain or failed read: the same search would find the same
+};
+
+HeadwordScan scanHeadwords(Dictionary& dictionary, std::u16string_view prefix, std::u16string_view bound,
+                           std::u16string_view w, std::u16string_view w2)
+{
+    HeadwordScan scan;
+    dictionary.startSearch(0, std::u16string(prefix) + u"**");
+    std::u16string key;
+    std::u16string fields;
+    int code = 0;
+    while ((code = dictionary.nextDicMatchSplit(0, key, fields)) >= 0) {
+        if (code == 0) {
+            continue;
+        }
+        if (key > bound) {
+            scan.hasPassedBound = true;
+            break;
+        }
+        if (key == w || key == w2 || key.find(u' ') != std::u16string::npos) {
+            scan.candidates.push_back({key, fields});
+        }
+    }
+    scan.isSound = code != kDicPointerError;
+    return scan;
+}
+
 // One pass over the headwords that begin with w.
 void matchHeadwords(LookupContext& ctx, int slot, std::u16string_view w, int t, const WordForm& form,
                     CrossReference& crossReference)
@@ -127,35 +160,36 @@ void matchHeadwords(LookupContext& ctx, int slot, std::u16string_view w, int t, 
     }
     const std::u16string bound = prefix + u"z";
 
-    Dictionary& dictionary = ctx.dictionary;
-    dictionary.startSearch(0, prefix + u"**");
-    std::u16string key;
-    std::u16string fields;
-    int code = 0;
-    while ((code = dictionary.nextDicMatchSplit(0, key, fields)) >= 0) {
-        if (code == 0) {
-            continue;
+    // A trace shows every search, so a traced sentence searches afresh.
+    LookupCache* cache = ctx.sentence.trace.linesEnabled() ? nullptr : ctx.cache;
+    const std::vector<HeadwordCandidate>* candidates = cache ? cache->headwords(ctx.dictionary, w) : nullptr;
+    HeadwordScan scan;
+    if (candidates == nullptr) {
+        scan = scanHeadwords(ctx.dictionary, prefix, bound, w, w2);
+        candidates = &scan.candidates;
+        if (cache != nullptr && scan.isSound) {
+            candidates = &cache->keepHeadwords(ctx.dictionary, w, std::move(scan.candidates));
         }
-        if (key > bound) {
-            ctx.sentence.trace.line(u"dicgetB break -----------");
-            break;
-        }
+    }
+    for (const HeadwordCandidate& candidate : *candidates) {
+        const std::u16string& key = candidate.key;
         const int e = matchedEnd(table, key, w, w2, t);
         if (e == 0) {
             continue;
         }
         ctx.sentence.trace.line(u"jishoS1B-3 ", key, u" ", e);
         // A verb entry: its fields before the last are further readings of the same verb.
+        std::u16string_view fields = candidate.fields;
         const bool isVerbEntry = fields.ends_with(u"30");
         if (isVerbEntry) {
-            fields.resize(fields.size() - 2);
+            fields.remove_suffix(2);
         }
         std::vector<std::u16string> split;
         for (std::size_t pos = 0;;) {
             const std::size_t tab = fields.find(u'\t', pos);
-            split.push_back(
-                fields.substr(pos, tab == std::u16string::npos ? std::u16string::npos : tab - pos));
-            if (tab == std::u16string::npos) {
+            split.emplace_back(
+                fields.substr(pos, tab == std::u16string_view::npos ? std::u16string_view::npos : tab - pos));
+            if (tab == std::u16string_view::npos) {
                 break;
             }
             pos = tab + 1;
@@ -168,6 +202,9 @@ void matchHeadwords(LookupContext& ctx, int slot, std::u16string_view w, int t, 
             }
             jishoS2(ctx, slot, field, t, e, form, crossReference);
         }
+    }
+    if (scan.hasPassedBound) {
+        ctx.sentence.trace.line(u"dicgetB break -----------");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/affix_table.h"
+#include "analysis/lookup_cache.h"
 #include "analysis/sentence_context.h"
 #include "dictionary/dictionary.h"
 
@@ -31,6 +32,8 @@ struct LookupContext {
     int& lastGlossEntry;
     // Kept only when someone asks (the unknown-word report).
     UnknownWordLog* unknownLog = nullptr;
+    // Results kept from earlier sentences; without it every word form is searched afresh.
+    LookupCache* cache = nullptr;
 };
 
 }  // namespace esp

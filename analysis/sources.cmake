@@ -10,6 +10,7 @@ list(APPEND ESPALVINO_ENGINE_SOURCES
     analysis/add_entry.cpp
     analysis/overlap_elimination.cpp
     analysis/dictionary_matching.cpp
+    analysis/lookup_cache.cpp
     analysis/compound_words.cpp
 
     analysis/predicate_composition.cpp

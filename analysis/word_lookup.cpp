@@ -200,6 +200,10 @@ void lookUpWords(LookupContext& ctx, std::u16string_view sentence)
     WordTable& t = ctx.sentence.table;
     Trace& trace = ctx.sentence.trace;
     trace.line(u"ESPjishohiku 0 eg$=", sentence);
+    // What was kept from earlier sentences holds only for the file as it still is.
+    if (ctx.cache != nullptr) {
+        ctx.dictionary.noteFileChanges();
+    }
     splitSentence(t, sentence);
     t.TOP = 0;
     t.sx = 0;

@@ -4,6 +4,7 @@
 
 #include "analysis/affix_table.h"
 #include "analysis/conjugation.h"
+#include "analysis/lookup_cache.h"
 #include "app/bilingual_file.h"
 #include "app/paths.h"
 #include "app/translation_driver.h"
@@ -27,6 +28,7 @@ public:
     Dictionary dictionary{reporter, trace};   // slot 0 is espalvino.dic
     const ConjugationTable conjugationTable;  // built once at load, before the dictionary opens
     AffixTable affixTable;                    // rebuilt each time the dictionary is opened
+    LookupCache lookupCache;                  // search results of the word forms seen so far
     WordTable table;
     TranslationRun run;
     DriverState driver;                                      // the Translate, Next data and Clear handlers

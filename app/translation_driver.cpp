@@ -71,20 +71,6 @@ void applyControls(Engine& engine)
     engine.trace.translationTicked = engine.driver.controls.translationTicked;
 }
 
-// The fields the tokeniser leaves to the steps that write them. Some of those steps read them
-// first (the slots after the last entry, a closing entry that gets only its class and span), so a
-// sentence starts with all of them empty and nothing of the sentence before can reach it.
-void clearCarriedFields(WordTable& t)
-{
-    for (int k = 0; k < WordTable::kEntrySlots; ++k) {
-        Entry& e = t[k];
-        e.verbForm = 0;
-        e.clauseMark = 0;
-        e.entryOrigin = 0;
-        e.caseMark.clear();
-    }
-}
-
 bool isEmptyEntry(const Entry& e)
 {
     return e.entryStart == 0 && e.entryEnd == 0;
@@ -354,8 +340,11 @@ std::vector<std::u16string> glossEntryTexts(const Engine& engine)
 
 void lookupPhase(Engine& engine, std::u16string_view sentence, UnknownWordLog* unknownLog)
 {
+    // The fields the tokeniser leaves to the steps that write them. Some of those steps read them
+    // first (the slots after the last entry, a closing entry that gets only its class and span),
+    // so a sentence starts with all of them empty and nothing of the sentence before can reach it.
     if (!trimBlanks(sentence).empty()) {
-        clearCarriedFields(engine.table);
+        engine.table.clearCarriedFields();
     }
     SentenceContext sentenceContext = sentenceContextOf(engine);
     LookupContext lookup{sentenceContext,
@@ -363,7 +352,8 @@ void lookupPhase(Engine& engine, std::u16string_view sentence, UnknownWordLog* u
                          engine.affixTable,
                          engine.run.glossText,
                          engine.lastGlossEntry,
-                         unknownLog};
+                         unknownLog,
+                         &engine.lookupCache};
     ESPDICHiku(lookup, sentence);
 }
 

@@ -82,8 +82,13 @@ struct LookupPhase {
                                   engine.run.translationPrefix,
                                   suffix,
                                   engine.conjugationTable};
-    esp::LookupContext lookup{
-        sentence, engine.dictionary, engine.affixTable, engine.run.glossText, lastGlossEntry};
+    esp::LookupContext lookup{sentence,
+                              engine.dictionary,
+                              engine.affixTable,
+                              engine.run.glossText,
+                              lastGlossEntry,
+                              nullptr,
+                              &engine.lookupCache};
     bool isOpen = esp::ensureDictionaryOpen(engine) == 0;
 };
 

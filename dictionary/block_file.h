@@ -3,13 +3,29 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace esp {
 
 inline constexpr int kRecordSize = 256;
 using Record = std::array<unsigned char, kRecordSize>;
+
+// What the system says of an open file's identity and last change. Two stamps differ once the
+// file has been written in between, by this process or another.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    std::int64_t changedSeconds = 0;
+    std::int64_t changedNanoseconds = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
 
 class BlockFile {
 public:
@@ -32,6 +48,9 @@ public:
     // False when the record lies beyond the file or the read fails; `record` is then unchanged.
     bool readRecord(long long number, Record& record) const;
     bool writeRecord(long long number, const Record& record);
+
+    // The open file's stamp; nothing when the file is not open or the system cannot tell.
+    std::optional<FileStamp> stamp() const;
 
     // Pushes written records to the disk; false on failure.
     bool flush();

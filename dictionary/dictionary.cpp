@@ -117,6 +117,38 @@ bool isTextMode(int mode)
 
 }  // namespace
 
+bool BlockCache::find(long long block, Record& record) const
+{
+    if (lines_.empty() || block < 1) {
+        return false;
+    }
+    const Line& line = lines_[static_cast<std::size_t>(block % kLines)];
+    if (line.block != block) {
+        return false;
+    }
+    record = line.record;
+    return true;
+}
+
+void BlockCache::keep(long long block, const Record& record)
+{
+    if (block < 1) {
+        return;
+    }
+    if (lines_.empty()) {
+        lines_.resize(kLines);
+    }
+    Line& line = lines_[static_cast<std::size_t>(block % kLines)];
+    line.block = block;
+    line.record = record;
+}
+
+void BlockCache::clear()
+{
+    // The memory goes too: a closed dictionary holds none.
+    std::vector<Line>().swap(lines_);
+}
+
 DictionarySlot* Dictionary::checkedSlot(int slot)
 {
     if (slot < 0 || slot >= kDictionarySlots) {
@@ -194,6 +226,8 @@ int Dictionary::openDictionary(int slot, const std::filesystem::path& path)
     }
     s->codedKeys = cells[59];
     s->blockCount = std::max(0LL, records - 1);
+    forgetBlocks(*s);
+    s->stamp = s->file.stamp();
     return s->codedKeys;
 }
 
@@ -209,6 +243,7 @@ int Dictionary::closeDictionary(int slot)
         return 0;
     }
     s->file.close();
+    forgetBlocks(*s);
     s->searchMode = kSearchNone;
     s->cursorBlock = 0;
     s->cursorPos = kBlockUsedUp;
@@ -219,6 +254,34 @@ int Dictionary::closeDictionary(int slot)
     // A scan cut off by closing ends; the block still in memory is not delivered.
     s->endCode = kDicChainEnded;
     return 0;
+}
+
+void Dictionary::forgetBlocks(DictionarySlot& s)
+{
+    s.cache.clear();
+    s.stamp.reset();
+    ++changeCount_;
+}
+
+// The stamp is taken once per search, not per block: asking the system costs about as much as
+// reading a block.
+void Dictionary::checkFile(DictionarySlot& s)
+{
+    if (!s.file.isOpen()) {
+        return;
+    }
+    const std::optional<FileStamp> now = s.file.stamp();
+    if (!now || !s.stamp || *now != *s.stamp) {
+        forgetBlocks(s);
+        s.stamp = now;
+    }
+}
+
+void Dictionary::noteFileChanges()
+{
+    for (DictionarySlot& s : slots_) {
+        checkFile(s);
+    }
 }
 
 int Dictionary::reopenDictionary()
@@ -242,8 +305,15 @@ bool Dictionary::loadBlock(DictionarySlot& s, long long block)
         }
     }
     Record record;
-    if (!s.file.readRecord(block + 1, record)) {
-        return false;
+    if (!s.cache.find(block, record)) {
+        if (!s.file.readRecord(block + 1, record)) {
+            return false;
+        }
+        ++s.fileReads;
+        // Only a file whose stamp is known is cached, so that a change cannot go unseen.
+        if (s.stamp) {
+            s.cache.keep(block, record);
+        }
     }
     ++s.blocksRead;
     s.loadedBlock = static_cast<int>(block);
@@ -325,6 +395,7 @@ int Dictionary::beginSearch(int slot, std::u16string_view pattern, bool isKey)
     }
     DictionarySlot& s = *sp;
     ++s.searches;
+    checkFile(s);
     if (trace_.linesEnabled()) {
         trace_.line(u"dickey=" + std::u16string(pattern) + decimalWithBlank(s.codedKeys));
     }

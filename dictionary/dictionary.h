@@ -1,14 +1,16 @@
 // Reading the indexed dictionary: up to three files open at once, each searched by key or by
-// pattern and read one block at a time, so memory stays one block per file whatever the size of
-// the dictionary. Matching works on the file's code page 932 bytes; only what is delivered is
-// turned into UTF-16.
+// pattern and read one block at a time through a cache of fixed size, so memory stays bounded
+// whatever the size of the dictionary. Matching works on the file's code page 932 bytes; only
+// what is delivered is turned into UTF-16.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/block_file.h"
 #include "dictionary/dictionary_format.h"
@@ -42,11 +44,33 @@ inline constexpr int kDicNoKey = -5;          // an entry without a key
 inline constexpr int kDicPastMatches = -7;    // the entry lies beyond the last possible match (modes 7-9)
 inline constexpr int kDicPointerError = -10;  // a broken chain: " 辞書ポインターエラー"
 
+// Blocks read from one file since it was opened or last seen to change, so that the probes of
+// the binary search and the blocks of common words are read from the file once. Direct-mapped
+// and of fixed size: memory stays the same whatever the size of the dictionary.
+class BlockCache {
+public:
+    static constexpr int kLines = 1024;  // 256 KiB of records
+
+    // False when the block is not held; `record` is then unchanged.
+    bool find(long long block, Record& record) const;
+    void keep(long long block, const Record& record);
+    void clear();
+
+private:
+    struct Line {
+        long long block = 0;  // 0: empty
+        Record record;
+    };
+    std::vector<Line> lines_;  // allocated at the first block kept
+};
+
 // The state of one dictionary slot. Strings the callers read are UTF-16; the block itself and
 // the working copies used for matching are the file's bytes.
 struct DictionarySlot {
     std::filesystem::path path;  // the file opened last, kept after closing for reopening
     BlockFile file;
+    BlockCache cache;
+    std::optional<FileStamp> stamp;  // the file as the cache holds it; nothing: hold nothing
 
     std::array<std::int16_t, 61> rangeTable{};  // header cells 1-60 (index 0 unused)
     int rangeEnd = 0;                           // first block of the range after the searched key's range
@@ -78,7 +102,8 @@ struct DictionarySlot {
     bool isUnmatchable = false;  // the pattern holds a character the file cannot hold
     long long blockCount = 0;    // blocks in the file, to bound a scan
     long long scanReads = 0;     // blocks read by the forward scan since startSearch
-    long long blocksRead = 0;    // every block read from the file, for measuring
+    long long blocksRead = 0;    // every block a search took in, from the file or the cache
+    long long fileReads = 0;     // those read from the file; both for measuring
     long long searches = 0;      // searches started, for measuring
     int loadedBlock = 0;         // number of the block in blockText
     bool isProbeKept = false;    // the search left the scan's first block in blockText
@@ -160,12 +185,23 @@ public:
     // The registration update raises the mark when it adds a block at the end of the file.
     void setAllocationMark(int slot, int mark);
 
+    // Asks the system whether an open file has been written since its blocks were cached, and
+    // forgets them if so. Every search starts with this; a caller that keeps results of its own
+    // calls it before using them.
+    void noteFileChanges();
+
+    // Grows each time what the searches find may have changed: a file opened, closed or seen
+    // to be written. Results kept from earlier searches hold while it stays the same.
+    std::uint64_t changeCount() const { return changeCount_; }
+
 private:
     enum class ReadResult { Ok, Failed, Loop };
 
     DictionarySlot* checkedSlot(int slot);
     int beginSearch(int slot, std::u16string_view pattern, bool isKey);
     bool loadBlock(DictionarySlot& s, long long block);
+    void checkFile(DictionarySlot& s);
+    void forgetBlocks(DictionarySlot& s);
     bool withinScanBound(DictionarySlot& s, long long reads);
     ReadResult readFiltered(DictionarySlot& s, int block, long long& reads);
     void positionCursor(DictionarySlot& s, std::string_view probe, int range);
@@ -179,6 +215,7 @@ private:
     Reporter& reporter_;
     Trace& trace_;
     std::array<DictionarySlot, kDictionarySlots> slots_;
+    std::uint64_t changeCount_ = 0;
 };
 
 }  // namespace esp

@@ -111,21 +111,38 @@ const Token& WordTable::blankToken()
 
 void WordTable::clearForSentence()
 {
-    // The whole table, not only the first 200 tokens and 190 entries: after a very long
-    // sentence, stale readings past that point would otherwise show through in the next one.
-    for (Token& tok : tokens_) {
+    // Every slot changed since the last clear, not only the first 200 tokens and 190 entries:
+    // after a very long sentence, stale readings past that point would otherwise show through
+    // in the next one.
+    for (int i = 0; i <= tokenMark_; ++i) {
+        Token& tok = tokens_[i];
         tok.tokenText.clear();
         tok.tokenCover = 0;
         tok.tokenSpareReading.clear();
     }
-    for (Entry& e : entries_) {
+    tokenMark_ = -1;
+    for (int i = 0; i <= sentenceFieldsMark_; ++i) {
+        Entry& e = entries_[i];
         e.entryStart = 0;
         e.entryEnd = 0;
         e.wordClass = 0;
         e.entryJapanese.clear();
         e.entryCondition.clear();
     }
+    sentenceFieldsMark_ = -1;
     tokenCount = 0;
+}
+
+void WordTable::clearCarriedFields()
+{
+    for (int i = 0; i <= carriedFieldsMark_; ++i) {
+        Entry& e = entries_[i];
+        e.verbForm = 0;
+        e.clauseMark = 0;
+        e.entryOrigin = 0;
+        e.caseMark.clear();
+    }
+    carriedFieldsMark_ = -1;
 }
 
 std::u16string WordTable::entryWords(int k) const
@@ -452,6 +469,9 @@ void WordTable::makeAdverb(int k)
 
 void WordTable::shiftDown(int from, int last)
 {
+    if (from <= last) {
+        noteEntryChange(last < kEntrySlots ? last : kEntrySlots - 1);
+    }
     // Slots past the end of storage read as empty entries.
     for (int j = from; j <= last && j < kEntrySlots; ++j) {
         if (j + 1 < kEntrySlots) {
@@ -477,14 +497,14 @@ void WordTable::remove(int k)
         }
         const int end = e.entryEnd < kTokenSlots ? e.entryEnd : kTokenSlots;
         for (int i = e.entryStart < 0 ? 0 : e.entryStart; i < end; ++i) {
-            --tokens_[i].tokenCover;
+            --token(i).tokenCover;
         }
     }
     shiftDown(k, shiftLimit - 1);
     const int freed = k >= shiftLimit ? k : shiftLimit;
     if (isEntry(freed)) {
         // The verb form stays: only the fields a reading always sets are reset.
-        Entry& slot = entries_[freed];
+        Entry& slot = touchedEntry(freed);
         slot.entryStart = 0;
         slot.entryEnd = 0;
         slot.wordClass = 0;
@@ -507,7 +527,7 @@ void WordTable::discard(int k)
     }
     shiftDown(k, shiftLimit);
     if (isEntry(TOP + 1)) {
-        Entry& slot = entries_[TOP + 1];
+        Entry& slot = touchedEntry(TOP + 1);
         slot.entryStart = 0;
         slot.entryEnd = 0;
         slot.wordClass = 0;
@@ -541,6 +561,7 @@ void WordTable::join(int k, Order order, Head head)
     if (ex < k + 1 || k < 0 || k + 1 >= kEntrySlots) {
         return;
     }
+    noteEntryChange(k + 1);
     Entry& a = entries_[k];
     Entry& b = entries_[k + 1];
     const std::u16string_view topic = topicParticle(k);
@@ -680,6 +701,7 @@ void WordTable::join3(int k, Order order, Head head)
     if (ex < k + 2 || k < 0 || k + 2 >= kEntrySlots) {
         return;
     }
+    noteEntryChange(k + 2);
     Entry& a = entries_[k];
     Entry& b = entries_[k + 1];
     const Entry& c = entries_[k + 2];

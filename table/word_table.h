@@ -57,17 +57,19 @@ public:
 
     // Entry i. Any index is safe: one outside the table reads as an empty entry, and what is
     // written to it is dropped.
-    Entry& operator[](int i) { return isEntry(i) ? entries_[i] : outsideEntry(); }
+    Entry& operator[](int i) { return isEntry(i) ? touchedEntry(i) : outsideEntry(); }
     const Entry& operator[](int i) const { return isEntry(i) ? entries_[i] : blankEntry(); }
 
     // Token i, with the same safety.
-    Token& token(int i) { return isToken(i) ? tokens_[i] : outsideToken(); }
+    Token& token(int i) { return isToken(i) ? touchedToken(i) : outsideToken(); }
     const Token& token(int i) const { return isToken(i) ? tokens_[i] : blankToken(); }
 
     // Start of a sentence: clears the tokens and the start, end, class, text and condition of
     // the entries. The verb form, clause mark, origin and case mark carry over: the steps
     // that read them write them first.
     void clearForSentence();
+    // Clears the verb form, clause mark, origin and case mark of every entry.
+    void clearCarriedFields();
 
     // False once the lookup has filled the table: further readings are dropped.
     bool hasRoomForEntry() const { return TOP >= 0 && TOP < kMaxEntries; }
@@ -144,6 +146,29 @@ public:
 private:
     bool isEntry(int i) const { return i >= 0 && i < kEntrySlots; }
     bool isToken(int i) const { return i >= 0 && i < kTokenSlots; }
+    // Every way to change a slot passes here, so that the clears need go no further than the
+    // highest slot changed since they last ran: a sentence uses a few dozen of thousands.
+    Entry& touchedEntry(int i)
+    {
+        noteEntryChange(i);
+        return entries_[i];
+    }
+    Token& touchedToken(int i)
+    {
+        if (i > tokenMark_) {
+            tokenMark_ = i;
+        }
+        return tokens_[i];
+    }
+    void noteEntryChange(int i)
+    {
+        if (i > sentenceFieldsMark_) {
+            sentenceFieldsMark_ = i;
+        }
+        if (i > carriedFieldsMark_) {
+            carriedFieldsMark_ = i;
+        }
+    }
     Entry& outsideEntry();
     Token& outsideToken();
     static const Entry& blankEntry();
@@ -153,6 +178,11 @@ private:
 
     std::vector<Token> tokens_;
     std::vector<Entry> entries_;
+    // Highest slot that may differ from an empty one in the fields each clear resets; -1 when
+    // none does.
+    int tokenMark_ = -1;
+    int sentenceFieldsMark_ = -1;
+    int carriedFieldsMark_ = -1;
     Entry outsideEntry_;  // what an index outside the table reaches; blanked on every access
     Token outsideToken_;
 };

@@ -11,6 +11,7 @@ list(APPEND ESPALVINO_TEST_SOURCES
     analysis/add_entry_test.cpp
     analysis/overlap_elimination_test.cpp
     analysis/dictionary_matching_test.cpp
+    analysis/lookup_cache_test.cpp
     analysis/compound_words_test.cpp
 
     analysis/predicate_composition_test.cpp

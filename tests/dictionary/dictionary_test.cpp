@@ -2,6 +2,8 @@
 // files that are broken or foreign.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "app/dictionary_lifecycle.h"
@@ -244,6 +246,34 @@ TEST_F(DictionarySearch, ALookupReadsAboutTheLogarithmOfItsRangeInBlocks)
         worst = std::max(worst, dictionary().slot(0)->blocksRead - before);
     }
     EXPECT_LE(worst, 14);
+}
+
+// Blocks are cached while the file stays as it was: a write by another process, with the file
+// kept open here, is seen by the next search, in the blocks it rewrote and in those it added.
+TEST_F(DictionarySearch, AFileWrittenElsewhereIsReadAfresh)
+{
+    open(DictionaryBuilder::fresh(largeEntries(), 12));
+    ASSERT_EQ(search(u"hundo").entries, std::vector<std::u16string>{u"hundo\t犬12"});
+    ASSERT_EQ(search(u"ko300").entries.size(), 1u);
+    const long long readsBefore = dictionary().slot(0)->fileReads;
+    ASSERT_EQ(search(u"ko300").entries.size(), 1u);
+    EXPECT_EQ(dictionary().slot(0)->fileReads, readsBefore);
+
+    const std::filesystem::path dic = dir / "espalvino.dic";
+    const CliResult r = runCli({"register", "--dict", dic.string(), "hundo"},
+                               "犬12\n" + std::string(200, 'x') + "10\nいぬ12\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // As a write a moment later shows itself even where file times are coarse.
+    std::filesystem::last_write_time(dic, std::filesystem::last_write_time(dic) + std::chrono::seconds(2));
+
+    std::u16string found;
+    for (const std::u16string& entry : search(u"hundo").entries) {
+        found += entry + u"\n";
+    }
+    EXPECT_NE(found.find(u"犬12"), std::u16string::npos) << utf16ToUtf8(found);
+    EXPECT_NE(found.find(std::u16string(200, u'x') + u"10"), std::u16string::npos) << utf16ToUtf8(found);
+    EXPECT_NE(found.find(u"いぬ12"), std::u16string::npos) << utf16ToUtf8(found);
+    EXPECT_FALSE(reporter.hasFailure());
 }
 
 TEST_F(DictionarySearch, StartingASearchWritesTheDickeyTraceLine)

@@ -823,6 +823,62 @@ TEST(WordTableLifecycle, ProgramStartAndSentenceClearing)
     }
 }
 
+// A clear reaches every slot changed since it last ran, whichever operation changed it, and
+// neither clear shortens the other's reach: a long sentence leaves nothing for a short one.
+TEST(WordTableLifecycle, ClearsReachEverySlotChangedSinceTheyLastRan)
+{
+    const Entry full{1, 2, 30, 11, 31, 2, u"走るr", u"c", u"S"};
+    WordTable t;
+    t[4000] = full;
+    t.token(1500) = Token{u"x", 1, u"y30"};
+    // Operations deep in the table: a removal shifting the tail, a join and its discards.
+    t.TOP = 3000;
+    t.ex = 3000;
+    t.shiftLimit = 3000;
+    for (int k = 2990; k <= 3000; ++k) {
+        t[k] = Entry{static_cast<std::int16_t>(k - 2989),
+                     static_cast<std::int16_t>(k - 2988),
+                     10,
+                     3,
+                     4,
+                     5,
+                     u"語",
+                     u"",
+                     u"n"};
+    }
+    t.remove(2995);
+    t.join(2990, Order::AsIs, Head::Left);
+    t.clearForSentence();
+    // A short sentence in between changes only the front; the carried fields of the long one
+    // must still go.
+    t[0] = full;
+    t.clearCarriedFields();
+    t.clearForSentence();
+
+    for (int k = 0; k < WordTable::kEntrySlots; ++k) {
+        const Entry& e = t[k];
+        if (e.entryStart != 0 || e.entryEnd != 0 || e.wordClass != 0 || e.verbForm != 0 ||
+            e.clauseMark != 0 || e.entryOrigin != 0 || !e.entryJapanese.empty() ||
+            !e.entryCondition.empty() || !e.caseMark.empty()) {
+            ADD_FAILURE() << "entry " << k << " not cleared";
+        }
+    }
+    for (int i = 0; i < WordTable::kTokenSlots; ++i) {
+        const Token& tok = t.token(i);
+        if (!tok.tokenText.empty() || tok.tokenCover != 0 || !tok.tokenSpareReading.empty()) {
+            ADD_FAILURE() << "token " << i << " not cleared";
+        }
+    }
+
+    // The sentence clear alone still keeps the carried fields, however far out they are.
+    t[4500] = full;
+    t.clearCarriedFields();
+    t[4500].verbForm = 11;
+    t.clearForSentence();
+    EXPECT_EQ(t[4500].verbForm, 11);
+    EXPECT_EQ(t[4500].entryJapanese, u"");
+}
+
 // No index reaches outside storage, whatever the operation and however odd the table.
 TEST(WordTableSafety, IndicesOutsideTheTableAreHarmless)
 {

@@ -9,6 +9,7 @@ list(APPEND ESPALVINO_ENGINE_SOURCES
     app/text_tools.cpp
 
     app/translation_driver.cpp
+    app/batch_translation.cpp
     app/bilingual_file.cpp
     app/tmx.cpp
 )

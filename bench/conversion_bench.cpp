@@ -1,5 +1,6 @@
 // Times espalvino-cli text2dic and dic2text on a generated text form of N lines and reports
-// each run's wall time and peak resident memory (the child's ru_maxrss).
+// each run's wall time and peak resident memory (the child's ru_maxrss). Given a directory, the
+// text form and the dictionary are left there for other measurements.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,12 +96,15 @@ void report(const char* what, const Run& run)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_conversion ESPALVINO_CLI [LINES]\n");
+        std::fprintf(stderr, "usage: bench_conversion ESPALVINO_CLI [LINES [KEEP_DIR]]\n");
         return 2;
     }
     const std::string cli = argv[1];
     const int count = argc > 2 ? std::atoi(argv[2]) : 50000;
-    const auto dir = std::filesystem::temp_directory_path() / ("espalvino-bench-" + std::to_string(getpid()));
+    const bool isKept = argc > 3;
+    const auto dir =
+        isKept ? std::filesystem::path(argv[3])
+               : std::filesystem::temp_directory_path() / ("espalvino-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string text = (dir / "espalvino.text").string();
     const std::string dic = (dir / "espalvino.dic").string();
@@ -130,6 +134,8 @@ int main(int argc, char** argv)
     std::printf("text written back: %ju bytes\n",
                 static_cast<std::uintmax_t>(std::filesystem::file_size(back)));
 
-    std::filesystem::remove_all(dir);
+    if (!isKept) {
+        std::filesystem::remove_all(dir);
+    }
     return toDic.exitCode == 0 && toText.exitCode == 0 ? 0 : 1;
 }

@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/batch_translation.h"
 #include "app/cli/cli_support.h"
-#include "app/dictionary_lifecycle.h"
-#include "app/engine.h"
 #include "app/tmx.h"
-#include "app/translation_driver.h"
 #include "table/string_utils.h"
 
 namespace esp::cli {
@@ -25,6 +23,7 @@ struct TranslateOptions {
     bool tsv = false;
     bool jsonl = false;
     bool tmx = false;
+    int jobs = defaultEngineCount();
 };
 
 // One record per line: a line break or TAB inside a field would split it.
@@ -85,7 +84,7 @@ std::u16string jsonString(std::u16string_view text)
 }
 
 // Writes each sentence as the batch run shows it.
-class SentenceWriter : public SentenceObserver {
+class SentenceWriter {
 public:
     SentenceWriter(Context& context, Format format) : context_(context), format_(format) {}
 
@@ -103,23 +102,23 @@ public:
         }
     }
 
-    void sentenceTranslated(const TranslationRun& run) override
+    void write(const TranslatedSentence& s)
     {
         ++count_;
         switch (format_) {
         case Format::Plain:
-            context_.writeLine(oneLine(run.Text3));
+            context_.writeLine(oneLine(s.translation));
             break;
         case Format::Tsv:
-            context_.writeLine(oneLine(run.Text1) + u'\t' + oneLine(run.Text3));
+            context_.writeLine(oneLine(s.source) + u'\t' + oneLine(s.translation));
             break;
         case Format::Jsonl:
-            context_.writeLine(u"{\"n\":" + decimal(count_) + u",\"source\":" + jsonString(run.Text1) +
-                               u",\"gloss\":" + jsonString(glossLines(run.Text2)) + u",\"translation\":" +
-                               jsonString(run.Text3) + u"}");
+            context_.writeLine(u"{\"n\":" + decimal(count_) + u",\"source\":" + jsonString(s.source) +
+                               u",\"gloss\":" + jsonString(glossLines(s.gloss)) + u",\"translation\":" +
+                               jsonString(s.translation) + u"}");
             break;
         case Format::Tmx:
-            writeLines(tmxUnit(count_, run.Text1, run.Text3));
+            writeLines(tmxUnit(count_, s.source, s.translation));
             break;
         }
     }
@@ -151,19 +150,15 @@ void runTranslate(Context& context, const TranslateOptions& options)
     if (!text) {
         return;
     }
-    Engine engine(context.reporter, context.pathsFor(options.dict));
-    if (ensureDictionaryOpen(engine) != 0) {
+    BatchTranslation batch(context.reporter, context.pathsFor(options.dict), options.jobs);
+    if (batch.open() != 0) {
         context.exitCode = kExitFailure;
         return;
     }
     SentenceWriter writer(context, format);
-    engine.driver.controls.mode = RunMode::Batch;
-    engine.driver.observer = &writer;
     writer.begin();
-    engine.run.Text1 = std::move(*text);
-    jikko(engine);
+    batch.translate(std::move(*text), [&writer](const TranslatedSentence& s) { writer.write(s); });
     writer.end();
-    releaseDictionary(engine);
 }
 
 }  // namespace
@@ -180,6 +175,9 @@ void addTranslateCommands(CLI::App& app, Context& context)
     CLI::Option* tmx = translate->add_flag("--tmx", options->tmx, "one TMX 1.4 document (eo to ja)");
     tsv->excludes(jsonl)->excludes(tmx);
     jsonl->excludes(tmx);
+    translate
+        ->add_option("--jobs", options->jobs, "engines translating side by side (default: one per processor)")
+        ->check(CLI::Range(1, BatchTranslation::kMaxEngines));
     translate->add_option("FILE", options->file, "UTF-8 text (standard input when left out)");
     translate->callback([&context, options] { runTranslate(context, *options); });
 }

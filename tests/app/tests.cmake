@@ -8,6 +8,7 @@ list(APPEND ESPALVINO_TEST_SOURCES
     app/text_tools_test.cpp
 
     app/translation_driver_test.cpp
+    app/batch_translation_test.cpp
     app/bilingual_file_test.cpp
     app/translation_regression_test.cpp
 )

@@ -12,6 +12,7 @@
 #include "tests/dictionary/dictionary_builder.h"
 #include "tests/support/cli_runner.h"
 #include "tests/support/recording_reporter.h"
+#include "tests/support/stress_text.h"
 
 namespace esp::test {
 namespace {
@@ -160,7 +161,38 @@ TEST_F(TranslateCommand, Failures)
     EXPECT_EQ(noFile.out, "");
 
     EXPECT_EQ(runCli({"translate", "--dict", dict, "--tsv", "--jsonl"}, "Saluton.").exitCode, 2);
-    EXPECT_EQ(runCli({"translate", "--dict", dict, "--jobs", "2"}, "Saluton.").exitCode, 2);
+    for (const char* jobs : {"0", "-1", "x", "257"}) {
+        SCOPED_TRACE(jobs);
+        EXPECT_EQ(runCli({"translate", "--dict", dict, "--jobs", jobs}, "Saluton.").exitCode, 2);
+    }
+}
+
+// Three engines give what one gives, in every format, on a text made to break the run and
+// proverbs run together as their file has them, with the shipped dictionary.
+TEST(TranslateJobs, ThreeEnginesWriteWhatOneWrites)
+{
+    const std::string shipped = ESPALVINO_PROGRAM_DIR "/espalvino.dic";
+    std::string text = stressText(40, 3);
+    text += "\nAbelujon ne incitu, amason ne spitu\nAfabla vorto pli atingas ol forto\n"
+            "Agrabla estas gasto, se ne longe li restas\nAkvo kaj pano servas al sano\n";
+    for (const char* format : {"", "--tsv", "--jsonl", "--tmx"}) {
+        SCOPED_TRACE(format);
+        std::vector<std::string> args = {"translate", "--dict", shipped};
+        if (*format != '\0') {
+            args.push_back(format);
+        }
+        args.push_back("--jobs");
+        args.push_back("1");
+        const CliResult one = runCli(args, text);
+        args.back() = "3";
+        const CliResult three = runCli(args, text);
+        EXPECT_EQ(one.exitCode, 0);
+        EXPECT_EQ(one.err, "");
+        EXPECT_GT(linesOf(one.out).size(), 40u);
+        EXPECT_EQ(three.out, one.out);
+        EXPECT_EQ(three.err, one.err);
+        EXPECT_EQ(three.exitCode, one.exitCode);
+    }
 }
 
 }  // namespace

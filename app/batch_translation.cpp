@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "app/dictionary_lifecycle.h"
@@ -20,18 +21,21 @@ namespace {
 // What an engine reported while translating one sentence, passed on when the sentence is.
 struct Report {
     bool isFailure = false;
-    Message id{};
+    Message message{};
     std::u16string text;
+    std::optional<long long> number;
     std::u16string title;
 };
 
 void passOn(Reporter& reporter, const std::vector<Report>& reports)
 {
     for (const Report& r : reports) {
+        Detail detail(r.text);
+        detail.number = r.number;
         if (r.isFailure) {
-            reporter.fail(r.id, r.text, r.title);
+            reporter.fail(r.message, detail);
         } else {
-            reporter.inform(r.id, r.text, r.title);
+            reporter.inform(r.message, detail, r.title);
         }
     }
 }
@@ -40,23 +44,21 @@ void passOn(Reporter& reporter, const std::vector<Report>& reports)
 // nobody to ask, so a question is answered No.
 class DeferringReporter : public Reporter {
 public:
-    void fail(Message id, std::u16string_view text, std::u16string_view title = {}) override
+    void fail(Message message, const Detail& detail = {}) override { keep(true, message, detail, {}); }
+    void inform(Message message, const Detail& detail = {}, std::u16string_view title = {}) override
     {
-        keep(true, id, text, title);
+        keep(false, message, detail, title);
     }
-    void inform(Message id, std::u16string_view text, std::u16string_view title = {}) override
-    {
-        keep(false, id, text, title);
-    }
-    bool confirm(Message, std::u16string_view, std::u16string_view) override { return false; }
+    bool confirm(Message, std::u16string_view) override { return false; }
 
     std::vector<Report>* into = nullptr;
 
 private:
-    void keep(bool isFailure, Message id, std::u16string_view text, std::u16string_view title)
+    void keep(bool isFailure, Message message, const Detail& detail, std::u16string_view title)
     {
         if (into != nullptr) {
-            into->push_back({isFailure, id, std::u16string(text), std::u16string(title)});
+            into->push_back(
+                {isFailure, message, std::u16string(detail.text), detail.number, std::u16string(title)});
         }
     }
 };

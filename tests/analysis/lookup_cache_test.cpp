@@ -130,6 +130,7 @@ TEST(LookupCache, AnEditIsSeenByTheNextSentence)
                                        dir / "espalvino.his",
                                        engine.previousHeadword);
              ASSERT_TRUE(registration.loadDictionary());
+             ASSERT_TRUE(registration.openHistory());
              std::u16string readings;
              ASSERT_EQ(registration.locateHeadword(u"hundo", readings), 1);
              ASSERT_EQ(registration.updateHeadword(u"hundo", u"狗10"), 0);

@@ -23,15 +23,15 @@ using test::TempDir;
 // Messages and sentences as they reach the calling thread, one line each, in their order.
 class EventLog : public Reporter {
 public:
-    void fail(Message, std::u16string_view text, std::u16string_view) override
+    void fail(Message message, const Detail& detail) override
     {
-        lines.push_back("fail " + utf16ToUtf8(text));
+        lines.push_back("fail " + utf16ToUtf8(messageText(message, detail)));
     }
-    void inform(Message, std::u16string_view text, std::u16string_view) override
+    void inform(Message message, const Detail& detail, std::u16string_view) override
     {
-        lines.push_back("inform " + utf16ToUtf8(text));
+        lines.push_back("inform " + utf16ToUtf8(messageText(message, detail)));
     }
-    bool confirm(Message, std::u16string_view, std::u16string_view) override { return false; }
+    bool confirm(Message, std::u16string_view) override { return false; }
 
     void sentence(const TranslatedSentence& s)
     {

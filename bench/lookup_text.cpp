@@ -19,12 +19,12 @@ namespace {
 
 class StderrReporter : public esp::Reporter {
 public:
-    void fail(esp::Message, std::u16string_view text, std::u16string_view) override
+    void fail(esp::Message message, const esp::Detail& detail) override
     {
-        std::fprintf(stderr, "%s\n", esp::utf16ToUtf8(text).c_str());
+        std::fprintf(stderr, "%s\n", esp::utf16ToUtf8(esp::messageText(message, detail)).c_str());
     }
-    void inform(esp::Message, std::u16string_view, std::u16string_view) override {}
-    bool confirm(esp::Message, std::u16string_view, std::u16string_view) override { return false; }
+    void inform(esp::Message, const esp::Detail&, std::u16string_view) override {}
+    bool confirm(esp::Message, std::u16string_view) override { return false; }
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // with it, multi-word headwords whose adjective and noun carry -j and -n, and the rule fields of
 // an entry (cross-references, expressions with a gap, conditions on the words around it).
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "analysis/lookup_internal.h"
@@ -72,30 +73,62 @@ std::u16string inflectedKey(std::u16string_view key, std::u16string_view w, std:
     return std::u16string(key);
 }
 
-// The token after the headword's last word, or 0 when the entry's key does not match here.
-int matchedEnd(const WordTable& t, std::u16string_view key, std::u16string_view w, std::u16string_view w2,
-               int at)
-{
-    if (key == w || key == w2) {
-        return at + 1;
+// The sentence from w on, as headwords of several words are compared with it. Built once for
+// all the headwords of a search; the runs of three and four words only when a headword needs them.
+class WordsHere {
+public:
+    WordsHere(const WordTable& t, std::u16string_view w, std::u16string_view w2, int at)
+        : table_(t), w_(w), w2_(w2), at_(at)
+    {
     }
-    if (key.find(u' ') == std::u16string_view::npos) {
-        return 0;
+
+    // The token after the headword's last word, or 0 when the entry's key does not match here.
+    int matchedEnd(std::u16string_view key)
+    {
+        if (key == w_ || key == w2_) {
+            return at_ + 1;
+        }
+        if (key.find(u' ') == std::u16string_view::npos) {
+            return 0;
+        }
+        if (!two_) {
+            const std::u16string& next = tokenAt(table_, at_ + 1);
+            two_ = std::u16string(w_) + u" " + next;
+            lowerTwo_ = toLower(*two_);
+            isInflected_ = inflectedKey(u"a ", w_, next) != u"a ";
+        }
+        const std::u16string& two = *two_;
+        const bool twoMatches =
+            isInflected_ ? two == inflectedKey(key, w_, tokenAt(table_, at_ + 1)) : two == key;
+        if (twoMatches || equalsLowered(lowerTwo_, key) ||
+            (two.size() == key.size() + 1 && two.starts_with(key) && two.back() == u'n')) {
+            return at_ + 2;
+        }
+        if (!three_) {
+            three_ = two + u" " + tokenAt(table_, at_ + 2);
+            lowerThree_ = toLower(*three_);
+        }
+        if (equalsLowered(lowerThree_, key)) {
+            return at_ + 3;
+        }
+        if (!four_) {
+            four_ = *three_ + u" " + tokenAt(table_, at_ + 3);
+        }
+        return *four_ == key ? at_ + 4 : 0;
     }
-    const std::u16string two = std::u16string(w) + u" " + tokenAt(t, at + 1);
-    if (two == inflectedKey(key, w, tokenAt(t, at + 1)) || toLower(two) == toLower(key) ||
-        two == std::u16string(key) + u"n") {
-        return at + 2;
-    }
-    const std::u16string three = two + u" " + tokenAt(t, at + 2);
-    if (toLower(three) == toLower(key)) {
-        return at + 3;
-    }
-    if (three + u" " + tokenAt(t, at + 3) == key) {
-        return at + 4;
-    }
-    return 0;
-}
+
+private:
+    const WordTable& table_;
+    std::u16string_view w_;
+    std::u16string_view w2_;
+    int at_;
+    std::optional<std::u16string> two_;
+    std::u16string lowerTwo_;
+    bool isInflected_ = false;
+    std::optional<std::u16string> three_;
+    std::u16string lowerThree_;
+    std::optional<std::u16string> four_;
+};
 
 // The headwords from the search's start on, up to the first above the bound, that can match
 // where w stands: w itself, w2, and those of several words. The others match nowhere, whatever
@@ -112,9 +145,9 @@ HeadwordScan scanHeadwords(Dictionary& dictionary, std::u16string_view prefix, s
     HeadwordScan scan;
     dictionary.startSearch(0, std::u16string(prefix) + u"**");
     std::u16string key;
-    std::u16string fields;
     int code = 0;
-    while ((code = dictionary.nextDicMatchSplit(0, key, fields)) >= 0) {
+    // Most headwords in the range match nowhere here: their readings are not even decoded.
+    while ((code = dictionary.nextDicMatchKey(0, key)) >= 0) {
         if (code == 0) {
             continue;
         }
@@ -123,7 +156,9 @@ HeadwordScan scanHeadwords(Dictionary& dictionary, std::u16string_view prefix, s
             break;
         }
         if (key == w || key == w2 || key.find(u' ') != std::u16string::npos) {
-            scan.candidates.push_back({key, fields});
+            HeadwordCandidate& candidate = scan.candidates.emplace_back();
+            candidate.key = key;
+            dictionary.matchedFields(0, candidate.fields);
         }
     }
     scan.isSound = code != kDicPointerError;
@@ -171,9 +206,10 @@ void matchHeadwords(LookupContext& ctx, int slot, std::u16string_view w, int t, 
             candidates = &cache->keepHeadwords(ctx.dictionary, w, std::move(scan.candidates));
         }
     }
+    WordsHere here(table, w, w2, t);
     for (const HeadwordCandidate& candidate : *candidates) {
         const std::u16string& key = candidate.key;
-        const int e = matchedEnd(table, key, w, w2, t);
+        const int e = here.matchedEnd(key);
         if (e == 0) {
             continue;
         }

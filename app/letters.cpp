@@ -7,38 +7,25 @@ namespace esp {
 
 namespace {
 
-struct LetterPair {
-    std::u16string_view from;
-    std::u16string_view to;
-};
-
-// Applied one pair after the other in this order; no replacement can form a pair that an
-// earlier row would have matched, so one pass per row replaces every occurrence.
-constexpr LetterPair kLetterPairs[] = {
-    {u"cx", u"c^"},
-    {u"Cx", u"C^"},
-    {u"gx", u"g^"},
-    {u"Gx", u"G^"},
-    {u"hx", u"h^"},
-    {u"Hx", u"H^"},
-    {u"jx", u"j^"},
-    {u"Jx", u"J^"},
-    {u"sx", u"s^"},
-    {u"Sx", u"S^"},
-    {u"ux", u"u^"},
-    {u"Ux", u"U^"},
-    {u"u~", u"u^"},
-    {u"U~", u"U^"},  // the clipboard gives capital u-breve as "U~"
-};
+// The letters that take a supersign, written with "x" after them ("cx"), and u-breve also with
+// "~" (the clipboard gives capital u-breve as "U~"). The second character of a pair never starts
+// one, so pairs cannot overlap and one pass from the left replaces every one.
+bool takesSupersign(char16_t letter)
+{
+    return std::u16string_view(u"cCgGhHjJsSuU").find(letter) != std::u16string_view::npos;
+}
 
 }  // namespace
 
 std::u16string normaliseLetters(std::u16string_view text)
 {
     std::u16string out(trimBlanks(text));
-    for (const LetterPair& pair : kLetterPairs) {
-        if (out.find(pair.from) != std::u16string::npos) {
-            out = replaceAll(out, pair.from, pair.to);
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        const char16_t mark = out[i];
+        const char16_t letter = out[i - 1];
+        if ((mark == u'x' && takesSupersign(letter)) ||
+            (mark == u'~' && (letter == u'u' || letter == u'U'))) {
+            out[i] = u'^';
         }
     }
     return out;

@@ -769,6 +769,15 @@ int Dictionary::nextDicMatch(int slot, std::u16string& entry)
 
 int Dictionary::nextDicMatchSplit(int slot, std::u16string& key, std::u16string& fields)
 {
+    const int result = nextDicMatchKey(slot, key);
+    if (result == kDicDelivered) {
+        matchedFields(slot, fields);
+    }
+    return result;
+}
+
+int Dictionary::nextDicMatchKey(int slot, std::u16string& key)
+{
     DictionarySlot* s = checkedSlot(slot);
     if (s == nullptr) {
         return -1;
@@ -790,8 +799,23 @@ int Dictionary::nextDicMatchSplit(int slot, std::u16string& key, std::u16string&
         keyBytes.remove_suffix(1);
     }
     decodeInto(keyBytes, key);
-    decodeInto(entry.substr(tab + 1), fields);
     return kDicDelivered;
+}
+
+void Dictionary::matchedFields(int slot, std::u16string& fields)
+{
+    const DictionarySlot* s = checkedSlot(slot);
+    if (s == nullptr) {
+        fields.clear();
+        return;
+    }
+    const std::string_view entry = currentEntry(*s);
+    const std::size_t tab = entry.find(kTabByte);
+    if (tab == std::string_view::npos) {
+        fields.clear();
+        return;
+    }
+    decodeInto(entry.substr(tab + 1), fields);
 }
 
 int Dictionary::nextDicField(int slot, std::u16string& key, std::u16string& field)

@@ -171,6 +171,11 @@ public:
     // 1; 0 when the entry has no TAB; the negative codes otherwise.
     int nextDicMatchSplit(int slot, std::u16string& key, std::u16string& fields);
 
+    // nextDicMatchSplit in two steps, for a caller that wants the fields of few keys: the key
+    // alone, then, until the next call, the fields of the same entry.
+    int nextDicMatchKey(int slot, std::u16string& key);
+    void matchedFields(int slot, std::u16string& fields);
+
     // The fields of the matching entries one at a time, key decoded in a coded-key file.
     // 1 while a field is delivered, else the code that ended nextDicMatch.
     int nextDicField(int slot, std::u16string& key, std::u16string& field);

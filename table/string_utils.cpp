@@ -48,17 +48,34 @@ std::u16string replaceAll(std::u16string_view s, std::u16string_view from, std::
     }
 }
 
+char16_t lowerLetter(char16_t c)
+{
+    if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0xFF21 && c <= 0xFF3A)) {
+        return static_cast<char16_t>(c + 0x20);
+    }
+    return c;
+}
+
 std::u16string toLower(std::u16string_view s)
 {
     std::u16string out(s);
     for (char16_t& c : out) {
-        if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
-            c = static_cast<char16_t>(c + 0x20);
-        } else if (c >= 0xFF21 && c <= 0xFF3A) {
-            c = static_cast<char16_t>(c + 0x20);
-        }
+        c = lowerLetter(c);
     }
     return out;
+}
+
+bool equalsLowered(std::u16string_view lowered, std::u16string_view s)
+{
+    if (lowered.size() != s.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (lowered[i] != lowerLetter(s[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::u16string decimal(long long n)

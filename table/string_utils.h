@@ -18,6 +18,10 @@ std::u16string replaceAll(std::u16string_view s, std::u16string_view from, std::
 
 // Lower-cases ASCII letters and the Latin-1 and full-width capitals.
 std::u16string toLower(std::u16string_view s);
+// One character as toLower lowers it.
+char16_t lowerLetter(char16_t c);
+// toLower(lowered) == toLower(s), given that `lowered` is lower case already.
+bool equalsLowered(std::u16string_view lowered, std::u16string_view s);
 
 // "123" for 123 and "-5" for -5.
 std::u16string decimal(long long n);

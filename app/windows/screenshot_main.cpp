@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -57,17 +58,34 @@ int main(int argc, char** argv)
     window.move(0, 0);
     window.show();
 
+    // The picture is taken once the translation shows, however slow the machine; a translation
+    // that never shows within ten seconds is a failure, not a picture of empty boxes.
     int status = 1;
-    QTimer::singleShot(800, &window, [&] {
-        window.openAction->trigger();
-        window.jikko->click();
-        QTimer::singleShot(800, &window, [&] {
+    int waited = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+        waited += 100;
+        if (window.Text3->toPlainText().isEmpty()) {
+            if (waited >= 10000) {
+                std::fprintf(stderr, "espalvino-screenshot: no translation after ten seconds\n");
+                QApplication::quit();
+            }
+            return;
+        }
+        poll.stop();
+        // One more moment for the boxes to repaint.
+        QTimer::singleShot(300, &window, [&] {
             const QRect frame = window.frameGeometry();
             const QPixmap shot =
                 window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
             status = shot.save(out) ? 0 : 1;
             QApplication::quit();
         });
+    });
+    QTimer::singleShot(800, &window, [&] {
+        window.openAction->trigger();
+        window.jikko->click();
+        poll.start(100);
     });
     QApplication::exec();
     return status;

@@ -67,6 +67,14 @@ TEST(ShippedFunctionWords, GiveTheirJapaneseInTranslations)
         {"Mi havas unu hundon.", {"一匹の犬"}, {}},
         {"Unu tago.", {"一つの日"}, {"個"}},
         {"Mi atendos, ĝis vi venos.", {"来るだろうまで"}, {}},
+        // A question word after a preposition; "de" after a noun and after a verb.
+        {"De kie vi venas?", {"どこから"}, {}},
+        {"Al kiu vi donis la libron?", {"誰に"}, {}},
+        {"La unua tago de la semajno estas lundo.", {"週の"}, {"から"}},
+        {"Mi venas de Tokio.", {"東京から"}, {}},
+        // "nenion" joins its verb without an object particle; hours read as clock times.
+        {"Mi vidis nenion.", {"何も見なかった"}, {"何もを"}},
+        {"Je la tria horo mi venos.", {"三時に"}, {"番目"}},
     };
     std::string text;
     for (const Case& c : cases) {

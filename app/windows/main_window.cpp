@@ -32,6 +32,7 @@
 #include "app/windows/help_window.h"
 #include "app/windows/source_box.h"
 #include "app/windows/startup.h"
+#include "app/windows/widgets.h"
 #include "app/windows/window_reporter.h"
 #include "dictionary/windows/conversion_window.h"
 #include "dictionary/windows/registration_window.h"
@@ -70,14 +71,6 @@ QPlainTextEdit* makeBox(QWidget* parent, const QString& name)
     box->setObjectName(name);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return box;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
 }
 
 }  // namespace

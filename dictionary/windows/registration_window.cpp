@@ -17,22 +17,11 @@
 
 #include "app/engine.h"
 #include "app/windows/source_box.h"
+#include "app/windows/widgets.h"
 #include "app/windows/window_reporter.h"
 #include "table/string_utils.h"
 
 namespace esp {
-
-namespace {
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
-}  // namespace
 
 updateD::updateD(Engine& engine, WindowReporter& reporter, QWidget* parent)
     : QDialog(parent), engine_(engine), reporter_(reporter)

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Peak resident memory (the largest process, as /usr/bin/time reports it): espalvino-cli translate
-# on fortunes-eo repeated ten times, with one engine and with one per processor; text2dic of a
-# generated 50,000-line text form; and translate of fortunes-eo with that dictionary and with one
-# of 200,000 lines, which must take no more than with the shipped one: the reader keeps a block
-# cache of fixed size and never the whole file.
+# on fortunes-eo repeated ten times, with one engine and with one per processor; text2dic of
+# generated 50,000- and 80,000-line text forms (80,000 is near the most blocks a 16-bit link can
+# number); and translate of fortunes-eo with those dictionaries, which must take no more than with
+# the shipped one: the reader keeps a block cache of fixed size and never the whole file.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 ensure_packages fortunes-eo time
@@ -35,7 +35,7 @@ peak "translate fortunes-eo x10, $(nproc) engines" "$bin/espalvino-cli" translat
 peak "translate --jsonl fortunes-eo x10, $(nproc) engines" "$bin/espalvino-cli" translate --jsonl \
     "$work/proverbs-10.txt"
 
-for lines in 50000 200000; do
+for lines in 50000 80000; do
     mkdir -p "$work/$lines"
     "$bin/bench_conversion" "$bin/espalvino-cli" "$lines" "$work/$lines" >"$work/conversion.txt"
     awk -v n="$lines" '/^text2dic/ { printf "%-52s peak %6.1f MiB\n", "text2dic, " n " lines", $(NF - 1) / 1024 }' \

@@ -126,6 +126,10 @@ int main(int argc, char** argv)
     report("startup", runChild({cli, "--help"}));
     const Run toDic = runChild({cli, "text2dic", "--dict", dic, "--text", text});
     report("text2dic", toDic);
+    if (toDic.exitCode != 0) {
+        std::fprintf(stderr, "text2dic failed (exit %d): nothing to convert back\n", toDic.exitCode);
+        return 1;
+    }
     std::printf("dictionary: %ju bytes (%ju blocks)\n",
                 static_cast<std::uintmax_t>(std::filesystem::file_size(dic)),
                 static_cast<std::uintmax_t>(std::filesystem::file_size(dic) / 256 - 1));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "analysis/gloss.h"
 #include "analysis/lookup_internal.h"
@@ -200,10 +201,6 @@ void lookUpWords(LookupContext& ctx, std::u16string_view sentence)
     WordTable& t = ctx.sentence.table;
     Trace& trace = ctx.sentence.trace;
     trace.line(u"ESPjishohiku 0 eg$=", sentence);
-    // What was kept from earlier sentences holds only for the file as it still is.
-    if (ctx.cache != nullptr) {
-        ctx.dictionary.noteFileChanges();
-    }
     splitSentence(t, sentence);
     t.TOP = 0;
     t.sx = 0;
@@ -312,6 +309,14 @@ bool lookupBeforePasses(LookupContext& ctx, std::u16string_view sentence)
 
 void ESPDICHiku(LookupContext& ctx, std::u16string_view sentence)
 {
+    // What was kept from earlier sentences holds only for the file as it still is. The file is
+    // asked once for the whole sentence instead of at every search: nothing in this engine
+    // writes it meanwhile, and another process's edit is seen from the next sentence on.
+    std::optional<Dictionary::FileCheckHold> hold;
+    if (ctx.cache != nullptr) {
+        ctx.dictionary.noteFileChanges();
+        hold.emplace(ctx.dictionary);
+    }
     if (lookupBeforePasses(ctx, sentence)) {
         Espjishohiku2(ctx.sentence);
     }

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 #include "app/dictionary_lifecycle.h"
 #include "app/engine.h"
@@ -103,6 +105,10 @@ public:
 
 namespace {
 
+// Sentences are handed to and taken back from the engines a few at a time: one lock and one
+// wake-up per sentence cost about as much as translating a short one.
+constexpr long long kHandful = 16;
+
 // The sentences between extraction and output. The calling thread fills free places and empties
 // finished ones in order; the workers take the filled ones in order. A place is touched by one
 // thread at a time, handed over under the lock.
@@ -113,32 +119,37 @@ public:
     std::size_t size() const { return places_.size(); }
     Pending& at(long long n) { return places_[static_cast<std::size_t>(n) % places_.size()]; }
 
-    // A sentence was put into place `added`.
-    void publish()
+    // `count` more sentences were put into the places after the last published.
+    void publish(long long count)
     {
         {
             std::lock_guard lock(mutex_);
-            ++added_;
+            added_ += count;
         }
-        workReady_.notify_one();
+        workReady_.notify_all();
     }
 
-    // The next sentence for a worker, or -1 when there will be none.
-    long long claim()
+    // The next sentences for a worker, at most `most` of them: [first, end), or first == -1 when
+    // there will be none.
+    std::pair<long long, long long> claim(long long most)
     {
         std::unique_lock lock(mutex_);
         workReady_.wait(lock, [&] { return isStopping_ || claimed_ < added_ || isClosed_; });
         if (isStopping_ || claimed_ >= added_) {
-            return -1;
+            return {-1, -1};
         }
-        return claimed_++;
+        const long long first = claimed_;
+        claimed_ = std::min(added_, claimed_ + most);
+        return {first, claimed_};
     }
 
-    void finish(long long n)
+    void finish(long long first, long long end)
     {
         {
             std::lock_guard lock(mutex_);
-            at(n).isDone = true;
+            for (long long n = first; n < end; ++n) {
+                at(n).isDone = true;
+            }
         }
         done_.notify_all();
     }
@@ -194,9 +205,12 @@ public:
     {
         for (auto& worker : workers) {
             threads_.emplace_back([&ring, w = worker.get()] {
-                for (long long n = ring.claim(); n >= 0; n = ring.claim()) {
-                    w->translate(ring.at(n));
-                    ring.finish(n);
+                for (auto [first, end] = ring.claim(kHandful); first >= 0;
+                     std::tie(first, end) = ring.claim(kHandful)) {
+                    for (long long n = first; n < end; ++n) {
+                        w->translate(ring.at(n));
+                    }
+                    ring.finish(first, end);
                 }
             });
         }
@@ -263,7 +277,7 @@ void BatchTranslation::translate(std::u16string text, const SentenceSink& sink)
     }
 
     // Enough sentences ahead that no engine waits for another's long sentence.
-    Ring ring(32 * workers_.size());
+    Ring ring(64 * workers_.size());
     long long written = 0;
     // Writes the finished sentences at the head, in order; with `wait`, until sentence `upTo`.
     const auto writeOut = [&](long long upTo, bool wait) {
@@ -286,17 +300,28 @@ void BatchTranslation::translate(std::u16string text, const SentenceSink& sink)
 
     Crew crew(ring, workers_);
     long long added = 0;
+    long long published = 0;
+    const auto publish = [&] {
+        if (added > published) {
+            ring.publish(added - published);
+            published = added;
+        }
+    };
     while (!extraction.Text1.empty()) {
         if (added - written == static_cast<long long>(ring.size())) {
+            publish();
             writeOut(written + 1, true);
         }
         ring.at(added).source = extraction.Text1;
-        ring.publish();
         ++added;
+        if (added - published >= kHandful) {
+            publish();
+            writeOut(added, false);
+        }
         extraction.Text1.clear();
         extraction.getdata();
-        writeOut(added, false);
     }
+    publish();
     ring.close();
     writeOut(added, true);
 }

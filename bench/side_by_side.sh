@@ -2,11 +2,12 @@
 # espalvino beside the rule-based translator Esperanto users already have, Debian's apertium with
 # apertium-eo-en (Esperanto to English), on the proverbs of fortunes-eo: the whole translation of
 # the text and of the text repeated ten times, start-up included, and the lookup phase alone
-# against apertium's Esperanto analyser (lt-proc). The two programs run in turn, A B A B ..., after
+# against apertium's Esperanto analyser (lt-proc); then translate with one engine per processor
+# against one engine, the speed-up of the parallel batch. The two run in turn, A B A B ..., after
 # one run of each that is not counted; each comparison prints the median seconds, words per
 # second and peak memory of each, and its last line the median words per second and the ratio
 # (the median of the pairs' ratios, which holds when the machine's speed drifts). The script's
-# last line repeats the three ratios.
+# last line repeats the four ratios.
 #
 # SIDE_BY_SIDE_RUNS (default 7) counted runs of each; SIDE_BY_SIDE_JOBS (default: one per
 # processor) the engines of espalvino-cli translate.
@@ -33,6 +34,7 @@ run() {
     local side="$1" text="$2"
     case "$side" in
     translate) "$bin/espalvino-cli" translate --jobs "$jobs" "$text" ;;
+    one-engine) "$bin/espalvino-cli" translate --jobs 1 "$text" ;;
     apertium) apertium eo-en "$text" ;;
     lookup) "$bin/bench_lookup_text" "$text" ;;
     lt-proc) lt-proc "$analyser" <"$text" ;;
@@ -57,6 +59,7 @@ peak() {
     local cmd
     case "$side" in
     translate) cmd=("$bin/espalvino-cli" translate --jobs "$jobs" "$text") ;;
+    one-engine) cmd=("$bin/espalvino-cli" translate --jobs 1 "$text") ;;
     apertium) cmd=(apertium eo-en "$text") ;;
     lookup) cmd=("$bin/bench_lookup_text" "$text") ;;
     lt-proc) cmd=(sh -c 'exec lt-proc "$1" <"$2"' sh "$analyser" "$text") ;;
@@ -107,4 +110,7 @@ compare "fortunes-eo x10" "$work/proverbs-10.txt" translate apertium
 r10="$ratio"
 compare "lookup phase, fortunes-eo" "$work/proverbs.txt" lookup lt-proc
 rl="$ratio"
-printf 'ratios: translate/apertium %.2f (fortunes-eo), %.2f (x10); lookup/lt-proc %.2f\n' "$r1" "$r10" "$rl"
+compare "parallel batch, fortunes-eo x10" "$work/proverbs-10.txt" translate one-engine
+rj="$ratio"
+printf 'ratios: translate/apertium %.2f (fortunes-eo), %.2f (x10); lookup/lt-proc %.2f; %s engines/1 %.2f\n' \
+    "$r1" "$r10" "$rl" "$jobs" "$rj"

@@ -395,7 +395,9 @@ int Dictionary::beginSearch(int slot, std::u16string_view pattern, bool isKey)
     }
     DictionarySlot& s = *sp;
     ++s.searches;
-    checkFile(s);
+    if (!areFileChecksHeld_) {
+        checkFile(s);
+    }
     if (trace_.linesEnabled()) {
         trace_.line(u"dickey=" + std::u16string(pattern) + decimalWithBlank(s.codedKeys));
     }

@@ -195,6 +195,24 @@ public:
     // calls it before using them.
     void noteFileChanges();
 
+    // While one is alive, searches trust the last check instead of asking the system each time.
+    // For a caller that calls noteFileChanges first and writes nothing meanwhile.
+    class FileCheckHold {
+    public:
+        explicit FileCheckHold(Dictionary& dictionary) : dictionary_(dictionary)
+        {
+            wasHeld_ = dictionary_.areFileChecksHeld_;
+            dictionary_.areFileChecksHeld_ = true;
+        }
+        ~FileCheckHold() { dictionary_.areFileChecksHeld_ = wasHeld_; }
+        FileCheckHold(const FileCheckHold&) = delete;
+        FileCheckHold& operator=(const FileCheckHold&) = delete;
+
+    private:
+        Dictionary& dictionary_;
+        bool wasHeld_ = false;
+    };
+
     // Grows each time what the searches find may have changed: a file opened, closed or seen
     // to be written. Results kept from earlier searches hold while it stays the same.
     std::uint64_t changeCount() const { return changeCount_; }
@@ -221,6 +239,7 @@ private:
     Trace& trace_;
     std::array<DictionarySlot, kDictionarySlots> slots_;
     std::uint64_t changeCount_ = 0;
+    bool areFileChecksHeld_ = false;
 };
 
 }  // namespace esp

@@ -52,25 +52,31 @@ constexpr std::array<Agreement, 3> kAgreements = {{
     {u"aj", u"oj", u"j"},
 }};
 
-// "bona tago" as the sentence has it: "bonajn tagojn" when w and the next token agree.
-std::u16string inflectedKey(std::u16string_view key, std::u16string_view w, std::u16string_view next)
+// The endings w and the next token agree in, or nullptr.
+const Agreement* agreementOf(std::u16string_view w, std::u16string_view next)
 {
     if (w.size() <= 3 || next.size() <= 3) {
-        return std::u16string(key);
+        return nullptr;
     }
     for (const Agreement& a : kAgreements) {
         if (w.ends_with(a.adjective) && next.ends_with(a.noun)) {
-            const std::size_t adjectiveEnd = key.find(u"a ");
-            if (adjectiveEnd == std::u16string_view::npos) {
-                return std::u16string(key);
-            }
-            std::u16string inflected(key);
-            inflected.insert(adjectiveEnd + 1, a.ending);
-            inflected.append(a.ending);
-            return inflected;
+            return &a;
         }
     }
-    return std::u16string(key);
+    return nullptr;
+}
+
+// "bona tago" as the sentence has it: "bonajn tagojn" when the words agree in `a`.
+std::u16string inflectedKey(std::u16string_view key, const Agreement& a)
+{
+    const std::size_t adjectiveEnd = key.find(u"a ");
+    if (adjectiveEnd == std::u16string_view::npos) {
+        return std::u16string(key);
+    }
+    std::u16string inflected(key);
+    inflected.insert(adjectiveEnd + 1, a.ending);
+    inflected.append(a.ending);
+    return inflected;
 }
 
 // The sentence from w on, as headwords of several words are compared with it. Built once for
@@ -95,11 +101,10 @@ public:
             const std::u16string& next = tokenAt(table_, at_ + 1);
             two_ = std::u16string(w_) + u" " + next;
             lowerTwo_ = toLower(*two_);
-            isInflected_ = inflectedKey(u"a ", w_, next) != u"a ";
+            agreement_ = agreementOf(w_, next);
         }
         const std::u16string& two = *two_;
-        const bool twoMatches =
-            isInflected_ ? two == inflectedKey(key, w_, tokenAt(table_, at_ + 1)) : two == key;
+        const bool twoMatches = agreement_ != nullptr ? two == inflectedKey(key, *agreement_) : two == key;
         if (twoMatches || equalsLowered(lowerTwo_, key) ||
             (two.size() == key.size() + 1 && two.starts_with(key) && two.back() == u'n')) {
             return at_ + 2;
@@ -124,7 +129,7 @@ private:
     int at_;
     std::optional<std::u16string> two_;
     std::u16string lowerTwo_;
-    bool isInflected_ = false;
+    const Agreement* agreement_ = nullptr;
     std::optional<std::u16string> three_;
     std::u16string lowerThree_;
     std::optional<std::u16string> four_;

@@ -8,7 +8,7 @@ namespace esp {
 namespace {
 
 // What a kept string costs beyond its owner, roughly: its characters and the allocation.
-std::size_t textBytes(const std::u16string& text)
+std::size_t textBytes(std::u16string_view text)
 {
     return text.size() * sizeof(char16_t) + 32;
 }
@@ -28,7 +28,7 @@ const std::vector<HeadwordCandidate>* LookupCache::headwords(const Dictionary& d
                                                              std::u16string_view word)
 {
     follow(dictionary);
-    const auto found = headwords_.find(std::u16string(word));
+    const auto found = headwords_.find(word);
     return found == headwords_.end() ? nullptr : &found->second;
 }
 
@@ -37,7 +37,7 @@ const std::vector<HeadwordCandidate>& LookupCache::keepHeadwords(const Dictionar
                                                                  std::vector<HeadwordCandidate> candidates)
 {
     follow(dictionary);
-    std::size_t bytes = textBytes(std::u16string(word)) + 64;
+    std::size_t bytes = textBytes(word) + 64;
     for (const HeadwordCandidate& c : candidates) {
         bytes += textBytes(c.key) + textBytes(c.fields);
     }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,7 +40,15 @@ public:
 private:
     void follow(const Dictionary& dictionary);
 
-    std::unordered_map<std::u16string, std::vector<HeadwordCandidate>> headwords_;
+    // Looked up by a view of the word form, without making a string of it first.
+    struct FormHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view form) const
+        {
+            return std::hash<std::u16string_view>{}(form);
+        }
+    };
+    std::unordered_map<std::u16string, std::vector<HeadwordCandidate>, FormHash, std::equal_to<>> headwords_;
     std::size_t bytes_ = 0;
     std::uint64_t changeCount_ = 0;
     bool isFollowing_ = false;

@@ -6,17 +6,14 @@
 # the shipped one: the reader keeps a block cache of fixed size and never the whole file.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/proverb_texts.sh"
 ensure_packages fortunes-eo time
 
 bin="${ESPALVINO_BIN:?run through scripts/bench.sh}"
-proverbs="${ESPALVINO_PROVERBS:-/usr/share/games/fortunes/eo/proverbaro}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-sed 's/^%$//' "$proverbs" >"$work/proverbs.txt"
-for _ in 1 2 3 4 5 6 7 8 9 10; do
-    cat "$work/proverbs.txt"
-done >"$work/proverbs-10.txt"
+write_proverb_texts "$work"
 
 # peak LABEL COMMAND...: runs the command, its output thrown away, and prints its peak in MiB.
 peak() {

@@ -6,15 +6,14 @@
 # Parallel batch translation (--jobs) relies on the count being 0.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/proverb_texts.sh"
 ensure_packages fortunes-eo
 
 bin="${ESPALVINO_BIN:?run through scripts/bench.sh}"
-proverbs="${ESPALVINO_PROVERBS:-/usr/share/games/fortunes/eo/proverbaro}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-sed 's/^%$//' "$proverbs" >"$work/paragraphs.txt"
-grep -v '^%$' "$proverbs" >"$work/joined.txt"
+write_proverb_texts "$work"
 
 # check NAME TEXT: the batch run's sentences, each translated again alone.
 check() {
@@ -40,5 +39,5 @@ check() {
     head -12 "$work/differ"
 }
 
-check "fortunes-eo, a paragraph each" "$work/paragraphs.txt"
+check "fortunes-eo, a paragraph each" "$work/proverbs.txt"
 check "fortunes-eo, run together" "$work/joined.txt"

@@ -13,21 +13,17 @@
 # processor) the engines of espalvino-cli translate.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/proverb_texts.sh"
 ensure_packages apertium apertium-eo-en fortunes-eo time
 
 bin="${ESPALVINO_BIN:?run through scripts/bench.sh}"
 runs="${SIDE_BY_SIDE_RUNS:-7}"
 jobs="${SIDE_BY_SIDE_JOBS:-$(nproc)}"
-proverbs="${ESPALVINO_PROVERBS:-/usr/share/games/fortunes/eo/proverbaro}"
 analyser=/usr/share/apertium/apertium-eo-en/eo-en.automorf.bin
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# Each proverb a paragraph of its own, so that both programs take it as one sentence.
-sed 's/^%$//' "$proverbs" >"$work/proverbs.txt"
-for _ in 1 2 3 4 5 6 7 8 9 10; do
-    cat "$work/proverbs.txt"
-done >"$work/proverbs-10.txt"
+write_proverb_texts "$work"
 
 # run SIDE TEXT: one run of a program on the text, its output kept in $work/out.SIDE.
 run() {

@@ -247,9 +247,10 @@ void jihsoSB4(SentenceContext& ctx, int origin, int first, int end, std::u16stri
                 }
                 dropLeadingParticle(ja);
                 c = affixClass;
-            } else if (!ja.empty()) {
-                // A verb suffix goes before the conjugation letter: 書<%2かけx>k.
-                ja.insert(ja.size() - 1, part);
+            } else {
+                // A verb suffix goes before the conjugation letter: 書<%2かけx>k. A verb without
+                // text is the suffix alone.
+                ja.insert(ja.empty() ? 0 : ja.size() - 1, part);
             }
         } else {
             const std::u16string part = u"<" + gloss + u">";

@@ -251,7 +251,8 @@ bool analyseUnfound(LookupContext& ctx, std::u16string_view word, FormReading& r
             break;
         }
     }
-    if (ending == 0 && lower.ends_with(u'i')) {
+    // A word that is only its ending ("u", "i", "as") is not read as one.
+    if (ending == 0 && n > 1 && lower.ends_with(u'i')) {
         ending = 1;
         verbForm = 10;
     }

@@ -31,6 +31,8 @@ constexpr std::array<std::u16string_view, ConjugationTable::kRows> kConjugationR
 
 // Letters after which "%" is taken as a code. "R" is not among them, and "h" has no row.
 constexpr std::u16string_view kCodeLetters = u"kKstnhmrwgbdxSNQ";
+// The letters with a row of their own.
+constexpr std::u16string_view kRowLetters = u"kKstnmrwgbdxSNRQ";
 
 bool isHiragana(char16_t c)
 {
@@ -67,6 +69,34 @@ const std::u16string* ConjugationTable::cell(char16_t letter, char16_t digit) co
         }
     }
     return nullptr;
+}
+
+namespace {
+
+bool isAsciiLetterOrDigit(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
+}  // namespace
+
+void ConjugationTable::giveBareVerbsPlainForm(std::u16string& text) const
+{
+    std::size_t p = 1;
+    while (p < text.size()) {
+        const char16_t letter = text[p];
+        // A row letter right after Japanese, and not the start of a Latin word or a code.
+        const bool isBare = text[p - 1] >= u'\u3000' && kRowLetters.find(letter) != std::u16string_view::npos &&
+                            (p + 1 == text.size() || !(isAsciiLetterOrDigit(text[p + 1]) ||
+                                                       text[p + 1] == u'%' || text[p + 1] == u'^'));
+        const std::u16string* form = isBare ? cell(letter, u'3') : nullptr;
+        if (form == nullptr) {
+            ++p;
+            continue;
+        }
+        text.replace(p, 1, *form);
+        p += form->size();
+    }
 }
 
 void ConjugationTable::cnvkatsu(std::u16string& text) const

@@ -25,6 +25,10 @@ public:
     // that has no row, or without a digit, becomes three blanks.
     void cnvkatsu(std::u16string& text) const;
 
+    // A verb that no step gave a form still ends in its bare row letter (行w, 評価S): it gets its
+    // plain form (行う, 評価する). Letters of Latin words and codes are left alone.
+    void giveBareVerbsPlainForm(std::u16string& text) const;
+
 private:
     struct Row {
         char16_t letter = 0;

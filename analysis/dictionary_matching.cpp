@@ -237,7 +237,7 @@ void matchHeadwords(LookupContext& ctx, int slot, std::u16string_view w, int t, 
         }
         for (std::size_t i = 0; i < split.size(); ++i) {
             std::u16string& field = split[i];
-            if (isVerbEntry && !field.empty() && !(field.back() >= u'0' && field.back() <= u'9') &&
+            if (isVerbEntry && !(!field.empty() && field.back() >= u'0' && field.back() <= u'9') &&
                 !field.starts_with(u"BE#")) {
                 field.append(i + 1 == split.size() ? u"30" : u"99");
             }

@@ -241,12 +241,12 @@ void Gloss::readUnreadAndMerge(std::vector<Column>& columns)
             }
             const std::u16string& reading = t.token(spare).tokenSpareReading;
             if (spare >= 0 && !reading.empty()) {
-                // The class digits come off before the text is cleaned, so that a mark at the end of
-                // the text cannot take one of them with it.
-                const std::size_t digits = reading.size() < 2 ? reading.size() : 2;
+                // Cleaned as a whole first; the class is then the last two characters left.
+                const std::u16string cleaned = cleanForDisplay(reading);
+                const std::size_t digits = cleaned.size() < 2 ? cleaned.size() : 2;
                 column.wordClass =
-                    static_cast<int>(val(std::u16string_view(reading).substr(reading.size() - digits)));
-                column.reading = cleanForDisplay(reading.substr(0, reading.size() - digits));
+                    static_cast<int>(val(std::u16string_view(cleaned).substr(cleaned.size() - digits)));
+                column.reading = cleaned.substr(0, cleaned.size() - digits);
             } else {
                 column.reading = column.word;
             }
@@ -279,10 +279,9 @@ std::u16string Gloss::layOut(std::vector<Column>& columns)
         const int width = std::max(ansiLength(column.word), ansiLength(reading));
         padTo(column.word, width);
         padTo(reading, width);
-        // A column that would take the line to the width limit starts a new pair of lines; a
-        // single column wider than that still stands on the first line rather than below an
-        // empty pair.
-        if (ansiLength(wordLine) + width < kLineWidth || wordLine.empty()) {
+        // A column that would take the line to the width limit starts a new pair of lines, even
+        // when the pair before it is still empty.
+        if (ansiLength(wordLine) + width < kLineWidth) {
             if (!wordLine.empty()) {
                 wordLine += u' ';
                 readingLine += u' ';

@@ -149,10 +149,6 @@ void PredicateComposition::joshiNew()
         // "ne" before an adverbial participle: "without doing".
         if (c(k) == 37 && k > sx() && negates(k - 1)) {
             --k;
-            // The ending says the negation; "ne" itself adds nothing.
-            if (low(k) == u"ne") {
-                ja(k).clear();
-            }
             join(k, AsIs, Right);
             const int code = inStr(ja(k), u"%");
             if (code > 0 && mid(ja(k), code, 2) == u"%5") {

@@ -394,6 +394,7 @@ std::u16string translateStart(SentenceContext& ctx, const RangeGenerator& genera
     trace.result(u" before cnv ", translation);
     trace.DumpT(t, u"-----translate exit hennkann mae");
     ctx.conjugation.cnvkatsu(translation);
+    ctx.conjugation.giveBareVerbsPlainForm(translation);
     removeWorkingMarkers(translation);
     return translation;
 }

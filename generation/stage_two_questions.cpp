@@ -297,6 +297,13 @@ void StageTwo::buildQuestionClauses()
         if (g(i) == 1 && c(i + 1) == 90 && end(i + 3)) {
             join3(i, AsIs, Right);
         }
+        // A verb with an adverbial participle at the clause end: the participle goes in front,
+        // and neither keeps its object particle.
+        if (g(i) == 3 && c(i + 1) == 37 && end(i + 2)) {
+            strip(i + 1);
+            strip(i);
+            join(i, Swapped, Left);
+        }
         // Adjectives or nouns on both sides of a comma at the clause end.
         if (is(g(i), 5, 1) && ja(i + 1) == u"," && is(g(i + 2), 1, 5) && end(i + 3)) {
             join3(i, AsIs, Left);

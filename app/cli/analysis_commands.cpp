@@ -50,8 +50,8 @@ struct SentenceOptions {
     std::string sentence;
 };
 
-// One sentence through the lookup phase, and the passes unless only the lookup is asked for;
-// false when the dictionary cannot be opened (reported).
+// One sentence through the lookup phase, the passes unless only the lookup is asked for, and the
+// generation when the final table is; false when the dictionary cannot be opened (reported).
 class SentenceRun {
 public:
     SentenceRun(Context& context, const SentenceOptions& options)
@@ -65,8 +65,12 @@ public:
         const std::u16string sentence = sentenceArgument(options.sentence);
         if (options.stage == "lookup") {
             lookupBeforePasses(lookup_, sentence);
-        } else {
-            ESPDICHiku(lookup_, sentence);
+            return;
+        }
+        ESPDICHiku(lookup_, sentence);
+        // A sentence of blanks leaves nothing to generate, as in the window.
+        if (options.stage == "final" && !trimBlanks(sentence).empty()) {
+            translateStart(sentence_);
         }
     }
 
@@ -136,8 +140,8 @@ void addAnalysisCommands(CLI::App& app, Context& context)
     CLI::App* table =
         app.add_subcommand("table", "The word table of one sentence after a stage, one row per entry");
     table->add_option("--dict", tableOptions->dict, "Indexed dictionary to use instead of espalvino.dic");
-    table->add_option("--stage", tableOptions->stage, "lookup, or passes (the default)")
-        ->check(CLI::IsMember({"lookup", "passes"}));
+    table->add_option("--stage", tableOptions->stage, "lookup, passes (the default) or final (after the generation)")
+        ->check(CLI::IsMember({"lookup", "passes", "final"}));
     table->add_option("SENTENCE", tableOptions->sentence, "Esperanto sentence")->required();
     table->callback([&context, tableOptions] { runTable(context, *tableOptions); });
 }

@@ -89,7 +89,7 @@ TEST(AddEntry, ComposesTheJapanese)
         {"suffix of a noun", u"x", u"家10", {0, 0, u"+場所"}, "[0,1) 10 家<場所>\n"},
         {"suffix ni", u"x", u"家10", {0, 0, u"+に60"}, "[0,1) 60 家に\n"},
         {"direction", u"hejmen", u"家で60", {}, "[0,1) 60 家に\n"},
-        {"verb suffix on an empty text", u"x", u"30", {0, 0, u"+%2かけx"}, "[0,1) 30 \n"},
+        {"verb suffix on an empty text", u"x", u"30", {0, 0, u"+%2かけx"}, "[0,1) 30 <%2かけx>\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

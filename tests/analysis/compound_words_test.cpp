@@ -224,6 +224,9 @@ TEST(UnknownWords, UnfoundWordAnalysis)
         {u"domkat", false, u"", 0},                // six letters: never split
         {u"vortolibrovortolibr", false, u"", 0},   // nineteen letters, no split reads
         {u"abcdefghijklmnopqrst", false, u"", 0},  // twenty letters and more: never split
+        {u"u", false, u"", 0},                     // a word that is only an ending is not one
+        {u"i", false, u"", 0},
+        {u"as", false, u"", 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(u8(row.word));

@@ -44,6 +44,34 @@ TEST(Conjugation, CodesBecomeForms)
     }
 }
 
+TEST(Conjugation, BareVerbsGetTheirPlainForm)
+{
+    const ConjugationTable table;
+    const struct {
+        const char* name;
+        std::u16string_view in;
+        std::u16string_view out;
+    } rows[] = {
+        {"godan row inside a sentence", u"善は行wを失われている。", u"善は行うを失われている。"},
+        {"suru row", u"美しさ評価Sを。", u"美しさ評価するを。"},
+        {"ichidan row at the end", u"彼が食べx", u"彼が食べる"},
+        {"aru row", u"本がR。", u"本がある。"},
+        {"Q leaves nothing", u"何Q。", u"何。"},
+        {"two verbs", u"読m書k", u"読む書く"},
+        {"a Latin word after Japanese stays", u"私はWagnerとSmithを見た", u"私はWagnerとSmithを見た"},
+        {"caret notation stays", u"彼はc^iutagig^iした", u"彼はc^iutagig^iした"},
+        {"a letter after Latin letters stays", u"ok", u"ok"},
+        {"h has no row", u"彼h。", u"彼h。"},
+        {"a code is left to the conjugation", u"書k%3", u"書k%3"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::u16string text(row.in);
+        table.giveBareVerbsPlainForm(text);
+        EXPECT_EQ(utf16ToUtf8(text), utf16ToUtf8(row.out));
+    }
+}
+
 TEST(Conjugation, Particles)
 {
     const struct {

@@ -39,6 +39,7 @@ TEST(DictionaryMatching, HeadwordsAndExpressions)
         u"tre bona tago\tとても良い日10",
         u"La Granda Blua Maro\t大海19",
         u"skribi\t書k\t記s30",
+        u"legi\t\t読m30",
         u"inter-nacia\t国際的52",
     });
     runRows(f,
@@ -52,6 +53,7 @@ TEST(DictionaryMatching, HeadwordsAndExpressions)
                 {"four words exactly", u"La Granda Blua Maro", 0, "[0,4) 19 大海\nTOP=1 ex=1\n"},
                 {"four words in another case", u"La granda blua maro", 0, "TOP=0 ex=0\n"},
                 {"verb entry fields", u"skribi", 0, "[0,1) 99 書k\n[0,1) 30 記s\nTOP=2 ex=2\n"},
+                {"an empty field of a verb entry is class 99", u"legi", 0, "[0,1) 99 \n[0,1) 30 読m\nTOP=2 ex=2\n"},
                 {"hyphen left out", u"internacia", 0, "TOP=0 ex=0\n"},
                 {"hyphen in the word", u"inter-nacia", 0, "[0,1) 52 国際的\nTOP=1 ex=1\n"},
                 {"nothing found", u"kato", 0, "TOP=0 ex=0\n"},

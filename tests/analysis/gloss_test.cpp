@@ -147,21 +147,34 @@ TEST(Gloss, LongSentencesWrapBeforeNinetyBytes)
          words,
          rows,
          lines(firstWords, firstReadings) + u"\r\n" + lines(u"hundo", u"犬   ")},
-        {"one column wider than a line stands on the first line",
+        {"one column wider than a line comes after an empty pair of lines",
          u"a",
          {{0, 1, 10, std::u16string(50, u'犬')}},
-         lines(u"a" + std::u16string(99, u' '), std::u16string(50, u'犬'))},
+         u"\r\n\r\n\r\n" + lines(u"a" + std::u16string(99, u' '), std::u16string(50, u'犬'))},
     });
 }
 
 TEST(Gloss, UnreadWordsShowTheSpareReadingOfTheirToken)
 {
-    test::LookupFixture f({u"hundo\t犬10"});
-    fillTable(f.table, u"hundo Zamenhof kaj", {{0, 1, 10, u"犬"}, {2, 3, 90, u"と"}});
-    // Cleaning a mark at the end of the text must not take a class digit with it.
-    f.table.token(1).tokenSpareReading = u"ザメンホフ?19";
-    taisb(f.lookup);
-    EXPECT_EQ(utf16ToUtf8(f.glossText), utf16ToUtf8(lines(u"hundo Zamenhof   kaj", u"犬    ザメンホフ と ")));
+    struct Case {
+        const char* name;
+        std::u16string spare;
+        std::u16string gloss;
+    };
+    const Case cases[] = {
+        {"a spare reading", u"ザメンホフ19", lines(u"hundo Zamenhof   kaj", u"犬    ザメンホフ と ")},
+        // The whole spare reading is cleaned before its last two characters are taken as the
+        // class, so a mark before the digits takes one of them with it.
+        {"a mark before the class", u"ザメンホフ?19", lines(u"hundo Zamenhof kaj", u"犬    ザメンホ と ")},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        test::LookupFixture f({u"hundo\t犬10"});
+        fillTable(f.table, u"hundo Zamenhof kaj", {{0, 1, 10, u"犬"}, {2, 3, 90, u"と"}});
+        f.table.token(1).tokenSpareReading = row.spare;
+        taisb(f.lookup);
+        EXPECT_EQ(utf16ToUtf8(f.glossText), utf16ToUtf8(row.gloss));
+    }
 }
 
 TEST(Gloss, NamesAfterATitleKeepTheirSpelling)

@@ -59,39 +59,88 @@ public:
     std::string text;
 };
 
+// An engine on the shipped dictionary that translates a line as one batch run.
+class ShippedEngine {
+public:
+    ShippedEngine() : engine_(reporter, Paths::inDirectory(dir_.path()))
+    {
+        engine_.paths.dictionary = std::filesystem::path(ESPALVINO_PROGRAM_DIR) / "espalvino.dic";
+        isOpen = ensureDictionaryOpen(engine_) == 0;
+        engine_.driver.controls.mode = RunMode::Batch;
+    }
+
+    std::string translate(const std::string& source)
+    {
+        Joiner joiner;
+        engine_.driver.observer = &joiner;
+        engine_.run.Text1 = toCaretNotation(utf8ToUtf16(source));
+        jikko(engine_);
+        clearB(engine_);
+        return joiner.text;
+    }
+
+    test::RecordingReporter reporter;
+    bool isOpen = false;
+
+private:
+    test::TempDir dir_;
+    Engine engine_;
+};
+
 TEST(TranslationRegression, EverydaySentencesKeepTheirCheckedTranslation)
 {
     const std::vector<Row> rows = readTable(ESPALVINO_TEST_DATA "/regression/sentences.tsv");
     ASSERT_GE(rows.size(), 200u);
 
-    test::TempDir dir;
-    test::RecordingReporter reporter;
-    Engine engine(reporter, Paths::inDirectory(dir.path()));
-    engine.paths.dictionary = std::filesystem::path(ESPALVINO_PROGRAM_DIR) / "espalvino.dic";
-    ASSERT_EQ(ensureDictionaryOpen(engine), 0);
-    engine.driver.controls.mode = RunMode::Batch;
-
+    ShippedEngine engine;
+    ASSERT_TRUE(engine.isOpen);
     std::string actualTable;
     std::string changes;
     int changed = 0;
     for (const Row& row : rows) {
-        Joiner joiner;
-        engine.driver.observer = &joiner;
-        engine.run.Text1 = toCaretNotation(utf8ToUtf16(row.source));
-        jikko(engine);
-        clearB(engine);
-        actualTable += row.source + "\t" + joiner.text + "\n";
-        if (joiner.text != row.expected) {
+        const std::string actual = engine.translate(row.source);
+        actualTable += row.source + "\t" + actual + "\n";
+        if (actual != row.expected) {
             ++changed;
             changes += "line " + std::to_string(row.line) + ": " + row.source + "\n  expected " +
-                       row.expected + "\n  actual   " + joiner.text + "\n";
+                       row.expected + "\n  actual   " + actual + "\n";
         }
     }
     if (const char* out = std::getenv("ESPALVINO_REGRESSION_OUT")) {
         std::ofstream(out, std::ios::binary) << actualTable;
     }
     EXPECT_EQ(changed, 0) << changes;
-    EXPECT_FALSE(reporter.hasFailure());
+    EXPECT_FALSE(engine.reporter.hasFailure());
+}
+
+// "ne" before a participle or a noun leaves a verb that no rule gives a form; it must not end in
+// the letter of its conjugation row.
+TEST(TranslationRegression, NoVerbEndsInItsBareRowLetter)
+{
+    ShippedEngine engine;
+    ASSERT_TRUE(engine.isOpen);
+    // A row letter right after Japanese, not followed by a letter, digit or code.
+    const auto hasBareLetter = [](const std::u16string& text) {
+        const std::u16string_view rows = u"kKstnmrwgbdxSNRQ";
+        const std::u16string_view goesOn = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789^%";
+        for (std::size_t p = 1; p < text.size(); ++p) {
+            if (text[p - 1] >= u'\u3000' && rows.find(text[p]) != std::u16string_view::npos &&
+                (p + 1 == text.size() || goesOn.find(text[p + 1]) == std::u16string_view::npos)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const char* source : {
+             "Bono farita ne estas perdita.",
+             "Belecon taksas ne okulo sed koro.",
+             "Bono posedata ne estas ŝatata.",
+             "Laboro farita ne estas forgesita.",
+         }) {
+        SCOPED_TRACE(source);
+        const std::string translation = engine.translate(source);
+        EXPECT_FALSE(hasBareLetter(utf8ToUtf16(translation))) << translation;
+    }
 }
 
 }  // namespace

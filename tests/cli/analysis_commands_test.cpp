@@ -62,6 +62,26 @@ TEST(CliTable, LookupStageRows)
               " 2/  2  3  1  1  0  | | | \n");
 }
 
+TEST(CliTable, FinalStageIsTheGeneratedSentence)
+{
+    TempDir dir;
+    DictionaryBuilder::fresh({u"hundo\t犬12", u"granda\t大きい50", u"la\t80"}).write(dir / "test.dic");
+    const std::string dict = (dir / "test.dic").string();
+    // Entry 0 holds the sentence before the final conjugation and marker removal.
+    const CliResult r = runCli({"table", "--dict", dict, "--stage", "final", "La hundo estas granda."});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, " 0/  0  5  9 10  0 La hundo estas granda . | 犬は大きい.| | \n");
+
+    // Whatever the sentence, the stage answers.
+    for (const char* sentence : {"", "   ", "\"(;)\"", "((((", "1. a) ; ; : ?!", "estas estas ne ne ne kaj kaj ,,,"}) {
+        SCOPED_TRACE(sentence);
+        const CliResult hostile = runCli({"table", "--dict", dict, "--stage", "final", sentence});
+        EXPECT_EQ(hostile.exitCode, 0);
+        EXPECT_EQ(hostile.err, "");
+    }
+}
+
 TEST(CliTable, UnknownStageIsAUsageError)
 {
     const CliResult r = runCli({"table", "--stage", "nowhere", "hundo"});

@@ -46,7 +46,8 @@ same() {
         echo "identical  $1 ($(wc -c <"$2") bytes)"
     else
         echo "DIFFERENT  $1"
-        diff <(head -c 200000 "$2") <(head -c 200000 "$3") | head -10
+        # diff's own status would end the script at the first difference.
+        { diff <(head -c 200000 "$2") <(head -c 200000 "$3") || true; } | head -10
         differences=$((differences + 1))
     fi
 }

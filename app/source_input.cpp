@@ -3,95 +3,17 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <system_error>
 
 #include "table/cp932.h"
+#include "table/letters.h"
+#include "table/text_decoder.h"
 #include "table/unicode.h"
 
 namespace esp {
 
 namespace {
-
-struct BytePair {
-    unsigned char first;
-    unsigned char second;
-    std::u16string_view text;
-};
-
-// Besides the UTF-8 letters, some code page 932 punctuation pairs are read as well, so a file
-// saved in the wrong encoding still gives its blanks, quotes and parentheses.
-constexpr BytePair kTwoByteTable[] = {
-    {0xC4, 0x88, u"C^"}, {0xC4, 0x89, u"c^"}, {0xC4, 0x9C, u"G^"}, {0xC4, 0x9D, u"g^"}, {0xC4, 0xA4, u"H^"},
-    {0xC4, 0xA5, u"h^"}, {0xC4, 0xB4, u"J^"}, {0xC4, 0xB5, u"j^"}, {0xC5, 0x9C, u"S^"}, {0xC5, 0x9D, u"s^"},
-    {0xC5, 0xAC, u"U^"}, {0xC5, 0xAD, u"u^"}, {0x81, 0x40, u" "},  // ideographic space in code page 932
-    {0xC2, 0xA0, u" "},                                            // no-break space
-    {0xC2, 0xAB, u"?"},                                            // guillemets
-    {0xC2, 0xBB, u"?"},  {0x81, 0x66, u"'"},  {0x81, 0x69, u"("},  {0x81, 0x67, u"\""}, {0x81, 0x68, u"\""},
-    {0x81, 0x6A, u")"},
-};
-
-struct ByteTriple {
-    std::string_view bytes;
-    std::u16string_view text;
-};
-
-constexpr ByteTriple kThreeByteTable[] = {
-    {"\xEF\xBB\xBF", u""},    // byte order mark
-    {"\xE2\x80\x9C", u"\""},  // left double quotation mark
-    {"\xE2\x80\x9D", u"\""},  // right double quotation mark
-    {"\xEF\xBD\x9E", u"~"},   // full-width tilde
-};
-
-constexpr std::u16string_view kUnknownSequence = u"_";
-
-struct UnitText {
-    char16_t unit;
-    std::u16string_view text;
-};
-
-// Capital u-breve becomes "U~", which letter normalisation turns into "U^" later.
-constexpr UnitText kClipboardTable[] = {
-    {0x0108, u"C^"},
-    {0x0109, u"c^"},
-    {0x011C, u"G^"},
-    {0x011D, u"g^"},
-    {0x0124, u"H^"},
-    {0x0125, u"h^"},
-    {0x0134, u"J^"},
-    {0x0135, u"j^"},
-    {0x015C, u"S^"},
-    {0x015D, u"s^"},
-    {0x016C, u"U~"},
-    {0x016D, u"u^"},
-    {0x01D4, u"u^"},  // u with caron, often typed for u-breve
-    {0x201C, u"\""},
-    {0x201D, u"\""},
-    {0x201E, u"\""},
-    {0x201F, u"\""},
-};
-
-const std::u16string_view* clipboardText(char16_t unit)
-{
-    for (const UnitText& row : kClipboardTable) {
-        if (row.unit == unit) {
-            return &row.text;
-        }
-    }
-    return nullptr;
-}
-
-// Converts every unit; `isConverted` becomes true when a unit was in the table.
-void convertUnits(std::u16string_view units, std::u16string& out, bool& isConverted)
-{
-    for (const char16_t unit : units) {
-        if (const std::u16string_view* text = clipboardText(unit)) {
-            out.append(*text);
-            isConverted = true;
-        } else {
-            out.push_back(unit);
-        }
-    }
-}
 
 void appendWithoutNul(std::u16string& out, std::u16string_view text)
 {
@@ -100,6 +22,16 @@ void appendWithoutNul(std::u16string& out, std::u16string_view text)
             out.push_back(c);
         }
     }
+}
+
+// The bytes up to the bound, ending at a line break so that no character is cut in two.
+std::string_view withinBound(std::string_view bytes, std::size_t bound)
+{
+    if (bytes.size() <= bound) {
+        return bytes;
+    }
+    const std::size_t lastBreak = bytes.substr(0, bound).find_last_of('\n');
+    return bytes.substr(0, lastBreak == std::string_view::npos ? 0 : lastBreak + 1);
 }
 
 }  // namespace
@@ -129,51 +61,6 @@ std::u16string decodeCp932Lines(std::string_view bytes)
     return text;
 }
 
-std::u16string decodeUtf8ByTable(std::string_view bytes)
-{
-    std::u16string text;
-    text.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b <= 0x7E) {
-            if (b != 0) {
-                text.push_back(static_cast<char16_t>(b));
-            }
-            i += 1;
-            continue;
-        }
-        const std::u16string_view* pairText = nullptr;
-        if (i + 1 < bytes.size()) {
-            const auto next = static_cast<unsigned char>(bytes[i + 1]);
-            for (const BytePair& row : kTwoByteTable) {
-                if (row.first == b && row.second == next) {
-                    pairText = &row.text;
-                    break;
-                }
-            }
-        }
-        if (pairText) {
-            text.append(*pairText);
-            i += 2;
-            continue;
-        }
-        // Anything else is taken three bytes at a time, the last piece of the input perhaps
-        // shorter, which then matches no row.
-        const std::string_view triple = bytes.substr(i, 3);
-        std::u16string_view tripleText = kUnknownSequence;
-        for (const ByteTriple& row : kThreeByteTable) {
-            if (row.bytes == triple) {
-                tripleText = row.text;
-                break;
-            }
-        }
-        text.append(tripleText);
-        i += 3;
-    }
-    return text;
-}
-
 bool hasByteOrderMarkNearStart(std::string_view bytes)
 {
     if (bytes.size() < 16) {
@@ -183,45 +70,86 @@ bool hasByteOrderMarkNearStart(std::string_view bytes)
     return at != std::string_view::npos && at <= 10;
 }
 
-std::u16string decodeSourceBytes(std::string_view bytes, bool wasCut, SourceMenuItem item)
+std::u16string sourceBoxText(std::u16string_view decoded)
 {
-    const bool isUtf8 = item == SourceMenuItem::Utf8 || hasByteOrderMarkNearStart(bytes);
-    std::u16string text = isUtf8 ? decodeUtf8ByTable(bytes) : decodeCp932Lines(bytes);
-    if (wasCut) {
-        text.append(kSourceCutNote);
+    std::u16string text;
+    appendWithoutNul(text, decoded);
+    return toCaretNotation(text);
+}
+
+std::optional<SourceText> decodeSourceBytes(std::string_view bytes, SourceMenuItem item,
+                                            std::optional<InvalidByte>* invalid)
+{
+    SourceText source;
+    const std::string_view kept = withinBound(bytes, kSourceByteLimit);
+    source.leftOutBytes = bytes.size() - kept.size();
+    const bool isPlain = item == SourceMenuItem::Plain;
+    const bool hasMark = hasByteOrderMarkNearStart(kept);
+    source.isUtf8 = !isPlain || hasMark || looksLikeUtf8(kept);
+    source.isUtf8Guessed = isPlain && source.isUtf8 && !hasMark;
+    if (!source.isUtf8) {
+        source.text = toCaretNotation(decodeCp932Lines(kept));
+        return source;
     }
-    return text;
+    std::optional<std::u16string> text = decodeText(kept, TextEncoding::Utf8, invalid);
+    if (!text) {
+        return std::nullopt;
+    }
+    // A mark a few bytes in (after a blank line, say) is no character of the text.
+    std::erase(*text, u'\uFEFF');
+    source.text = sourceBoxText(*text);
+    return source;
 }
 
-std::u16string decodeSourceFile(std::string_view fileBytes, SourceMenuItem item)
-{
-    const bool wasCut = fileBytes.size() > kSourceSizeLimit;
-    return decodeSourceBytes(wasCut ? fileBytes.substr(0, kSourceCutSize) : fileBytes, wasCut, item);
-}
-
-std::optional<std::u16string> readSourceFile(const std::filesystem::path& path, SourceMenuItem item,
-                                             std::u16string& error)
+std::optional<SourceText> readSourceFile(const std::filesystem::path& path, SourceMenuItem item,
+                                         std::u16string& error)
 {
     const auto describe = [&](int code) { error = utf8ToUtf16(std::generic_category().message(code)); };
+    std::error_code status;
+    if (std::filesystem::is_directory(path, status)) {
+        describe(EISDIR);
+        return std::nullopt;
+    }
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         describe(errno != 0 ? errno : ENOENT);
         return std::nullopt;
     }
-    // One byte more than the limit tells whether the file is longer; the rest is never read.
-    std::string bytes(kSourceSizeLimit + 1, '\0');
-    errno = 0;
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-    const bool failed = std::ferror(file) != 0;
-    const int code = errno;
+    // One byte more than the bound tells whether the file is longer; the rest is never read.
+    std::string bytes;
+    std::string chunk(1 << 16, '\0');
+    bool failed = false;
+    int code = 0;
+    while (bytes.size() <= kSourceByteLimit) {
+        errno = 0;
+        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file);
+        bytes.append(chunk, 0, got);
+        if (got < chunk.size()) {
+            failed = std::ferror(file) != 0;
+            code = errno;
+            break;
+        }
+    }
     std::fclose(file);
     if (failed) {
         describe(code != 0 ? code : EIO);
         return std::nullopt;
     }
-    bytes.resize(got);
-    return decodeSourceFile(bytes, item);
+    std::optional<InvalidByte> invalid;
+    std::optional<SourceText> source = decodeSourceBytes(bytes, item, &invalid);
+    if (!source) {
+        error = describeInvalidByte(*invalid, TextEncoding::Utf8);
+        return std::nullopt;
+    }
+    if (source->leftOutBytes > 0) {
+        // Only the size is known of what lies beyond the bytes read.
+        std::error_code sizeError;
+        const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+        source->leftOutBytes =
+            sizeError ? source->leftOutBytes : size - (bytes.size() - source->leftOutBytes);
+    }
+    return source;
 }
 
 ClipboardText convertClipboardText(std::u16string_view clipboard)
@@ -230,26 +158,18 @@ ClipboardText convertClipboardText(std::u16string_view clipboard)
     if (length == std::u16string_view::npos) {
         length = clipboard.size();
     }
-    const bool reachedLimit = length >= kClipboardUnitLimit;
-    if (reachedLimit) {
-        length = kClipboardUnitLimit;
-    }
     ClipboardText result;
-    result.text.reserve(length + kClipboardCutNote.size());
-    convertUnits(clipboard.substr(0, length), result.text, result.isConverted);
-    if (reachedLimit) {
-        result.text.append(kClipboardCutNote);
+    if (length > kClipboardUnitLimit) {
+        result.leftOutUnits = length - kClipboardUnitLimit;
+        length = kClipboardUnitLimit;
+        // A surrogate pair is not cut in two.
+        if (length > 0 && clipboard[length - 1] >= 0xD800 && clipboard[length - 1] <= 0xDBFF) {
+            --length;
+            ++result.leftOutUnits;
+        }
     }
+    result.text = toCaretNotation(clipboard.substr(0, length), &result.isConverted);
     return result;
-}
-
-std::u16string toCaretNotation(std::u16string_view text)
-{
-    std::u16string out;
-    out.reserve(text.size());
-    bool isConverted = false;
-    convertUnits(text, out, isConverted);
-    return out;
 }
 
 }  // namespace esp

@@ -2,7 +2,6 @@
 list(APPEND ESPALVINO_ENGINE_SOURCES
     app/dictionary_lifecycle.cpp
     app/paths.cpp
-    app/letters.cpp
     app/source_input.cpp
     app/sentence_extraction.cpp
     app/translation_run.cpp
@@ -12,4 +11,5 @@ list(APPEND ESPALVINO_ENGINE_SOURCES
     app/batch_translation.cpp
     app/bilingual_file.cpp
     app/tmx.cpp
+    app/user_data.cpp
 )

@@ -9,7 +9,7 @@
 #include "analysis/lookup_context.h"
 #include "analysis/word_lookup.h"
 #include "app/engine.h"
-#include "app/letters.h"
+#include "table/letters.h"
 #include "table/string_utils.h"
 
 namespace esp {
@@ -213,6 +213,8 @@ void generateClauses(SentenceContext& ctx, const RangeGenerator& generate)
 void recordAndExtract(Engine& engine)
 {
     TranslationRun& run = engine.run;
+    // Letters typed into the box since are kept in the program's notation, which the file can hold.
+    run.Text1 = toCaretNotation(run.Text1);
     const RunControls& controls = engine.driver.controls;
     if (!run.Text2.empty() && run.bilingualState != -1 &&
         (controls.glossTicked || controls.translationTicked)) {
@@ -307,13 +309,14 @@ void translateSentence(Engine& engine)
     run.glossText.clear();
     engine.reporter.keepResponsive();
     run.currentSentence = normaliseLetters(run.Text1);
-    lookupPhase(engine, run.currentSentence);
+    UnknownWordLog unknownLog;
+    lookupPhase(engine, run.currentSentence, &unknownLog);
     // A sentence of blanks leaves the table of the sentence before; it has no translation.
     const bool hasWords = !trimBlanks(run.currentSentence).empty();
     if (hasWords) {
-        // Read before generation joins neighbouring words into one text.
-        run.lookupTexts = glossEntryTexts(engine);
-        run.tallyUnknownWords(run.lookupTexts);
+        run.sentenceUnknownWords =
+            registrationForms(unknownLog.unknownWords, engine.table.token(0).tokenText);
+        run.tallyUnknownWords(run.sentenceUnknownWords);
     }
     run.Text2 = run.glossText;
     engine.reporter.keepResponsive();
@@ -328,14 +331,19 @@ void translateSentence(Engine& engine)
     engine.reporter.keepResponsive();
 }
 
-std::vector<std::u16string> glossEntryTexts(const Engine& engine)
+std::vector<std::u16string> registrationForms(const std::vector<std::u16string>& unknownWords,
+                                              std::u16string_view firstToken)
 {
-    std::vector<std::u16string> texts;
-    const int last = std::min(engine.lastGlossEntry, WordTable::kEntrySlots - 1);
-    for (int k = 0; k <= last; ++k) {
-        texts.push_back(engine.table[k].entryJapanese);
+    std::vector<std::u16string> forms;
+    for (const std::u16string& word : unknownWords) {
+        std::u16string form = word;
+        // The capital of the first word is the sentence's, not the word's.
+        if (word == firstToken && !form.empty() && form.front() >= u'A' && form.front() <= u'Z') {
+            form.front() = static_cast<char16_t>(form.front() - u'A' + u'a');
+        }
+        forms.push_back(std::move(form));
     }
-    return texts;
+    return forms;
 }
 
 void lookupPhase(Engine& engine, std::u16string_view sentence, UnknownWordLog* unknownLog)

@@ -76,9 +76,10 @@ void bilingualViewerClosed(Engine& engine);
 // translation to Text3. A sentence of blanks has an empty gloss and translation.
 void translateSentence(Engine& engine);
 
-// The Japanese texts of the entries the last gloss was built from (0 to lastGlossEntry): words
-// the lookup could not read stand among them in Latin letters.
-std::vector<std::u16string> glossEntryTexts(const Engine& engine);
+// The words a lookup left to the unknown-word reading, as the registration window offers them:
+// as written in the sentence, the capital of the sentence's first word lowered.
+std::vector<std::u16string> registrationForms(const std::vector<std::u16string>& unknownWords,
+                                              std::u16string_view firstToken);
 
 // The lookup phase of one sentence: the word table and the gloss (engine.run.glossText). Nothing
 // of the sentence before reaches it. With a log, its word tokens and unknown words are added to it.

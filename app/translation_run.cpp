@@ -1,7 +1,7 @@
 // The run state of the main window: starting a run, extraction, Clear and the input commands.
 #include "app/translation_run.h"
 
-#include "app/letters.h"
+#include "table/letters.h"
 #include "table/string_utils.h"
 #include "table/unicode.h"
 
@@ -59,6 +59,8 @@ std::u16string prepareSourceText(std::u16string_view text)
 
 bool TranslationRun::beginTranslate()
 {
+    // Whatever reached the box, typed letters too, is in the program's notation before the run.
+    Text1 = toCaretNotation(Text1);
     std::u16string text(trimBlanks(Text1));
     if (text.empty()) {
         return false;
@@ -148,8 +150,8 @@ bool TranslationRun::openSourceFile(const std::filesystem::path& path, SourceMen
     // The file is read before anything is cleared: one that cannot be read must not cost the
     // user the text in the box.
     std::u16string error;
-    std::optional<std::u16string> text = readSourceFile(path, item, error);
-    if (!text) {
+    std::optional<SourceText> source = readSourceFile(path, item, error);
+    if (!source) {
         // The window shows the system's words after a colon.
         reporter.fail(Message::SystemError, u":" + error);
         return false;
@@ -160,7 +162,14 @@ bool TranslationRun::openSourceFile(const std::filesystem::path& path, SourceMen
     // Through UTF-8, which never throws, whatever bytes the file name holds.
     documentTitle = utf8ToUtf16(path.string());
     windowTitle = documentTitle;
-    Text1 = std::move(*text);
+    // The plain item chose code page 932; the caption says the file was read otherwise.
+    if (source->isUtf8Guessed) {
+        windowTitle += u" [UTF-8]";
+    }
+    Text1 = std::move(source->text);
+    if (source->leftOutBytes > 0) {
+        reporter.inform(Message::SourceCut, {static_cast<long long>(source->leftOutBytes), documentTitle});
+    }
     return true;
 }
 
@@ -178,12 +187,12 @@ void TranslationRun::keepTranslation()
     lastTranslatedIndex_ = sentenceIndex;
 }
 
-void TranslationRun::tallyUnknownWords(const std::vector<std::u16string>& japaneseTexts)
+void TranslationRun::tallyUnknownWords(const std::vector<std::u16string>& words)
 {
     if (sentenceIndex == lastTalliedIndex_) {
         return;
     }
-    unknownWords.addSentence(japaneseTexts);
+    unknownWords.addWords(words);
     lastTalliedIndex_ = sentenceIndex;
 }
 

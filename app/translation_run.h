@@ -83,7 +83,7 @@ public:
 
     // The unknown words of the sentence in hand join the run's tally, once per sentence: a
     // sentence translated again counts once.
-    void tallyUnknownWords(const std::vector<std::u16string>& japaneseTexts);
+    void tallyUnknownWords(const std::vector<std::u16string>& words);
 
     // Run state.
     RemainingSource remainingSource;  // the text not yet cut into sentences
@@ -101,9 +101,9 @@ public:
     // The unknown words of every sentence looked up since the run started, for the registration
     // window's list of the whole run.
     UnknownWordTally unknownWords;
-    // The Japanese texts of the last sentence's entries as the lookup left them: words it could
-    // not read stand among them in Latin letters, one word to an entry.
-    std::vector<std::u16string> lookupTexts;
+    // The words of the last sentence that the lookup could not read, as the registration window
+    // offers them (registrationForms), in order.
+    std::vector<std::u16string> sentenceUnknownWords;
     // Every sentence translated since the run started, in order, for "対訳をTMXで保存".
     std::vector<SentencePair> translatedSentences;
 

@@ -13,9 +13,9 @@
 #include "analysis/word_lookup.h"
 #include "app/dictionary_lifecycle.h"
 #include "app/engine.h"
-#include "app/letters.h"
 #include "app/paths.h"
 #include "app/source_input.h"
+#include "table/letters.h"
 #include "table/unicode.h"
 
 namespace {

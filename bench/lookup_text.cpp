@@ -9,10 +9,10 @@
 
 #include "app/dictionary_lifecycle.h"
 #include "app/engine.h"
-#include "app/letters.h"
 #include "app/source_input.h"
 #include "app/translation_driver.h"
 #include "app/translation_run.h"
+#include "table/letters.h"
 #include "table/unicode.h"
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "app/source_input.h"
 #include "app/translation_run.h"
+#include "table/letters.h"
 #include "table/unicode.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "dictionary/dictionary_writer.h"
 #include "table/cp932.h"
 #include "table/string_utils.h"
+#include "table/text_decoder.h"
 #include "table/unicode.h"
 
 namespace esp {
@@ -246,7 +247,7 @@ ConversionResult DictionaryConversion::writeText(const std::filesystem::path& di
             line.push_back(u'\t');
             line.append(fields, start, tab - start);
             line.append(u"\r\n");
-            out << toCp932(line);
+            out << (isUtf8Written_ ? utf16ToUtf8(line) : toCp932(line));
             ++result.count;
             progressCount_ = result.count;
             start = tab + 1;
@@ -304,6 +305,23 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
         return result;
     }
 
+    // A text form saved as UTF-8 (an editor's default) is read as such: a byte order mark, or text
+    // that is valid UTF-8 beyond ASCII, which code page 932 text almost never is.
+    std::string sample(1 << 20, '\0');
+    in.read(sample.data(), static_cast<std::streamsize>(sample.size()));
+    sample.resize(static_cast<std::size_t>(in.gcount()));
+    if (sample.size() == (1u << 20)) {
+        sample.resize(sample.find_last_of('\n') == std::string::npos ? 0 : sample.find_last_of('\n') + 1);
+    }
+    const bool isUtf8 = looksLikeUtf8(sample);
+    in.clear();
+    in.seekg(0);
+    if (isUtf8 && sample.starts_with("\xEF\xBB\xBF")) {
+        in.seekg(3);
+    }
+    // A UTF-8 line takes more bytes than its code page 932 form; the limit is on the latter.
+    const std::size_t byteLimit = isUtf8 ? 2 * kLineByteLimit : kLineByteLimit;
+
     // Lines are sorted into the buffers as they are read and merged in one pass afterwards.
     phase_ = ConversionPhase::Reading;
     std::vector<std::vector<std::u16string>> buffers(1);
@@ -314,16 +332,17 @@ ConversionResult DictionaryConversion::writeDictionary(const std::filesystem::pa
     std::u16string line;
     while (!cancelRequested_) {
         reporter_.keepResponsive();
-        if (!reader.next(raw, kLineByteLimit)) {
+        if (!reader.next(raw, byteLimit)) {
             break;
         }
         ++lineNumber;
         progressCount_ = lineNumber;
         // A line that breaks a rule stops the conversion; the message shows it as read, or only
         // its beginning when it is too long to be taken.
-        const bool isTooLong = raw.size() > kLineByteLimit;
-        const std::u16string asRead =
-            isTooLong ? fromCp932(raw).substr(0, kShownLineLength) + u"…" : fromCp932(raw);
+        const std::u16string decoded = isUtf8 ? utf8ToUtf16(raw) : fromCp932(raw);
+        const bool isTooLong =
+            raw.size() > byteLimit || static_cast<std::size_t>(ansiLength(decoded)) > kLineByteLimit;
+        const std::u16string asRead = isTooLong ? decoded.substr(0, kShownLineLength) + u"…" : decoded;
         const auto refuseLine = [&](Message message) {
             reporter_.fail(message, {lineNumber, asRead});
             phase_ = ConversionPhase::Idle;

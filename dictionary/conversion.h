@@ -60,6 +60,9 @@ public:
     ConversionResult text2dic(const std::filesystem::path& textPath,
                               const std::filesystem::path& dictionaryPath);
 
+    // dic2text writes UTF-8 instead of code page 932 (text2dic reads either).
+    void setWritesUtf8(bool isUtf8) { isUtf8Written_ = isUtf8; }
+
     // "戻る" while a conversion runs: a window calls it from inside Reporter::keepResponsive.
     void requestCancel() { cancelRequested_ = true; }
     bool cancelRequested() const { return cancelRequested_; }
@@ -82,6 +85,7 @@ private:
     long long progressCount_ = 0;  // lines read or taken so far, and the key last seen: what an
     std::u16string progressKey_;   // unexpected error reports
     bool cancelRequested_ = false;
+    bool isUtf8Written_ = false;
     bool outputCreated_ = false;
     ConversionPhase phase_ = ConversionPhase::Idle;
 };

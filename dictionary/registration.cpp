@@ -12,6 +12,7 @@
 #include "dictionary/dictionary_format.h"
 #include "dictionary/dictionary_writer.h"
 #include "table/cp932.h"
+#include "table/letters.h"
 #include "table/string_utils.h"
 #include "table/unicode.h"
 
@@ -84,6 +85,30 @@ constexpr std::pair<char16_t, char16_t> kVerbEndings[] = {
     {u'x', u'る'},
 };
 
+// The word classes a reading may end in: those of the word table.
+constexpr int kKnownClasses[] = {0,  1,  2,  3,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                 16, 17, 18, 19, 20, 21, 25, 27, 28, 29, 30, 31, 32, 33, 35,
+                                 36, 37, 38, 50, 52, 53, 55, 56, 57, 60, 61, 63, 64, 65, 70,
+                                 72, 73, 75, 80, 89, 90, 91, 92, 93, 94, 95, 96, 98, 99};
+
+// A plain reading ends in a known class, a verb's with its row letter before it. Rules (templates,
+// cross-references, conditions on the words around) are for those who know them and pass.
+bool hasKnownClass(std::u16string_view line)
+{
+    if (line.find_first_of(u"=#<>") != std::u16string_view::npos) {
+        return true;
+    }
+    if (line.size() < 3 || !isDigit(line[line.size() - 1]) || !isDigit(line[line.size() - 2])) {
+        return false;
+    }
+    const int code = (line[line.size() - 2] - u'0') * 10 + (line[line.size() - 1] - u'0');
+    if (std::ranges::find(kKnownClasses, code) == std::end(kKnownClasses)) {
+        return false;
+    }
+    return code != 30 ||
+           std::u16string_view(u"kKstnhmrwgbdxSNRQ").find(line[line.size() - 3]) != std::u16string_view::npos;
+}
+
 // Only a headword as the box's checks leave it may reach the file: anything else could break
 // an entry or the key order.
 bool isStorableHeadword(std::u16string_view headword)
@@ -97,7 +122,8 @@ bool isStorableHeadword(std::u16string_view headword)
 CheckedHeadword checkHeadword(std::u16string_view typed)
 {
     CheckedHeadword checked;
-    checked.headword = replaceAll(replaceAll(trimBlanks(typed), u"u~", u"u^"), u"U~", u"U^");
+    // ĵus, jxus, j^us and ju~s are one headword.
+    checked.headword = headwordNotation(typed);
     const std::u16string& h = checked.headword;
     if (h.empty() || h.front() == u'=' || h.front() == u'＝' || contains(h, u'*') || contains(h, u'＊')) {
         checked.verdict = CheckedHeadword::Verdict::Ignored;
@@ -139,49 +165,15 @@ std::vector<std::u16string> readingLines(std::u16string_view text)
     return lines;
 }
 
-namespace {
-
-// Every word of Latin letters (and "~") of 3 to 19 characters in the texts, in order, each
-// occurrence once.
-template <class Visit> void forEachUnknownWord(const std::vector<std::u16string>& japaneseTexts, Visit visit)
-{
-    std::u16string word;
-    const auto endWord = [&] {
-        if (word.size() >= 3 && word.size() <= 19) {
-            visit(word);
-        }
-        word.clear();
-    };
-    for (const std::u16string& text : japaneseTexts) {
-        // The texts are joined with a blank before each, so a word never runs across two.
-        endWord();
-        for (const char16_t c : text) {
-            // The supersign of "c^" ... "U^" belongs to its word: without it "c^ambro" would be
-            // offered as "ambro".
-            const bool isSupersign =
-                c == u'^' && !word.empty() &&
-                std::u16string_view(u"cghjsuCGHJSU").find(word.back()) != std::u16string_view::npos;
-            if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'~' || isSupersign) {
-                word.push_back(c);
-            } else {
-                endWord();
-            }
-        }
-    }
-    endWord();
-}
-
-}  // namespace
-
-std::u16string collectUnknownWords(const std::vector<std::u16string>& japaneseTexts)
+std::u16string offeredWords(const std::vector<std::u16string>& words)
 {
     std::u16string list;
-    forEachUnknownWord(japaneseTexts, [&](const std::u16string& word) {
-        if (!contains(u" " + list, u" " + word + u" ")) {
+    for (const std::u16string& word : words) {
+        if (!word.empty() && !contains(u" " + list, u" " + word + u" ")) {
             list += word;
             list += u' ';
         }
-    });
+    }
     return list;
 }
 
@@ -191,16 +183,16 @@ void UnknownWordTally::clear()
     index_.clear();
 }
 
-void UnknownWordTally::addSentence(const std::vector<std::u16string>& japaneseTexts)
+void UnknownWordTally::addWords(const std::vector<std::u16string>& words)
 {
-    forEachUnknownWord(japaneseTexts, [&](const std::u16string& word) {
+    for (const std::u16string& word : words) {
         const auto [found, isNew] = index_.try_emplace(word, words_.size());
         if (isNew) {
             words_.push_back({word, 1});
         } else {
             ++words_[found->second].count;
         }
-    });
+    }
 }
 
 std::u16string UnknownWordTally::mostFrequentFirst() const
@@ -313,7 +305,7 @@ bool Registration::openHistory()
     return true;
 }
 
-bool Registration::openWindow(const std::vector<std::u16string>& japaneseTexts)
+bool Registration::openWindow(const std::vector<std::u16string>& unknownWords)
 {
     loadFailed_ = false;
     closed_ = false;
@@ -325,7 +317,7 @@ bool Registration::openWindow(const std::vector<std::u16string>& japaneseTexts)
     storedReadings_.clear();
     currentHeadword_.clear();
     located_ = false;
-    unknownWords_ = collectUnknownWords(japaneseTexts);
+    unknownWords_ = offeredWords(unknownWords);
     showsUnknownWords_ = !unknownWords_.empty();
     // Every change must reach the history, so the window does not work without it.
     if (!openHistory()) {
@@ -470,6 +462,11 @@ int Registration::updateHeadword(std::u16string_view headword, std::u16string_vi
         // cannot hold (an invalid byte, an emoji) would be stored, and recorded, as "?".
         if (const std::optional<Message> refusal = refusalOfText(line)) {
             return refuse(*refusal);
+        }
+        // A plain reading ends in a class the program knows; without one it would never be used.
+        if (checksClasses_ && !hasKnownClass(line)) {
+            reporter_.fail(Message::ReadingWithoutClass, {static_cast<long long>(i) + 1, line});
+            return -1;
         }
         // The headword, its TAB, the reading and the CR must fit one block.
         if (keyBytes.size() + 1 + static_cast<std::size_t>(ansiLength(line)) + 1 > kBlockRoom) {
@@ -673,11 +670,6 @@ void Registration::takeUnknownWord()
         showsUnknownWords_ = false;
         return;
     }
-    // An unknown verb read as a suru verb is offered without its "S".
-    const std::size_t suru = unknownWords_.find(u"iS ");
-    if (suru != std::u16string::npos) {
-        unknownWords_.erase(suru + 1, 1);
-    }
     const std::size_t blank = unknownWords_.find(u' ');
     text1 = unknownWords_.substr(0, blank);
     unknownWords_.erase(0, blank == std::u16string::npos ? std::u16string::npos : blank + 1);
@@ -698,8 +690,14 @@ void Registration::recallPrevious()
 void Registration::update()
 {
     const std::u16string readings = trimReadingsText(text2);
+    status.clear();
     if (readings != storedReadings_ && !currentHeadword_.empty()) {
-        updateHeadword(currentHeadword_, readings);
+        // A refused update keeps the boxes as they are, so the user can mend what was refused.
+        if (updateHeadword(currentHeadword_, readings) < 0) {
+            focus = Focus::Readings;
+            return;
+        }
+        status = messageText(Message::Updated, currentHeadword_);
     }
     previousHeadword_ = text1;
     // The boxes are empty now, so no headword is current: a second press must not take the

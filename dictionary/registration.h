@@ -52,7 +52,7 @@ inline constexpr int kReadingLineLimit = 250;
 struct CheckedHeadword {
     enum class Verdict { Accepted, Ignored, Invalid };
     Verdict verdict = Verdict::Ignored;
-    std::u16string headword;  // trimmed, "u~" and "U~" written "u^" and "U^"
+    std::u16string headword;  // trimmed, in the notation of the keys (ĵ, jx, j~ all as j^)
 };
 CheckedHeadword checkHeadword(std::u16string_view typed);
 
@@ -64,18 +64,18 @@ std::u16string trimReadingsText(std::u16string_view text);
 // and LF all end a line.
 std::vector<std::u16string> readingLines(std::u16string_view text);
 
-// Words the last translation left in Latin letters, in order of first appearance, each
-// followed by a blank: letters a-z, A-Z and "~", 3 to 19 of them.
-std::u16string collectUnknownWords(const std::vector<std::u16string>& japaneseTexts);
+// The words as "未知語" offers them: in order of first appearance, each once and followed by a
+// blank.
+std::u16string offeredWords(const std::vector<std::u16string>& words);
 
 // The unknown words of a whole run, for the registration window's second list: every
 // occurrence counts, and the list gives the most frequent first (ties in order of first
-// appearance), in the same form as collectUnknownWords.
+// appearance), in the same form as offeredWords.
 class UnknownWordTally {
 public:
     void clear();
-    // The Japanese texts of one sentence's entries.
-    void addSentence(const std::vector<std::u16string>& japaneseTexts);
+    // The unknown words of one sentence, every occurrence.
+    void addWords(const std::vector<std::u16string>& words);
     std::u16string mostFrequentFirst() const;
     bool empty() const { return words_.empty(); }
 
@@ -116,10 +116,10 @@ public:
     Registration(const Registration&) = delete;
     Registration& operator=(const Registration&) = delete;
 
-    // Opening the window: opens the dictionary, collects the unknown words from the Japanese
-    // texts of the last translation and opens the history for appending. False (reported) when
+    // Opening the window: opens the dictionary, takes the unknown words of the last translation
+    // (as written in it) for "未知語" and opens the history for appending. False (reported) when
     // the dictionary or the history cannot be opened; the window then closes.
-    bool openWindow(const std::vector<std::u16string>& japaneseTexts);
+    bool openWindow(const std::vector<std::u16string>& unknownWords);
     // The two halves of openWindow, for callers that only look words up or update one.
     bool loadDictionary();
     bool openHistory();
@@ -150,6 +150,8 @@ public:
     std::u16string text2;  // readings
     int text2Cursor = 0;
     Focus focus = Focus::Unchanged;
+    // What the last "更新" did, for the window's status line; empty when nothing was written.
+    std::u16string status;
 
     bool loadFailed() const { return loadFailed_; }
     bool isClosed() const { return closed_; }
@@ -169,6 +171,10 @@ public:
     const std::string& entriesAfter() const { return entriesAfter_; }
     const std::vector<VisitedBlock>& visitedBlocks() const { return visitedBlocks_; }
     int lastWrittenBlock() const { return lastWrittenBlock_; }
+
+    // Whether updateHeadword refuses a reading without a known class (the default). Readings
+    // carried from another dictionary were checked when they were written.
+    void setChecksClasses(bool checks) { checksClasses_ = checks; }
 
     // The date the history records carry; tests fix it.
     void setDateSource(std::function<std::u16string()> source) { dateSource_ = std::move(source); }
@@ -192,6 +198,7 @@ private:
     bool showsUnknownWords_ = false;
     bool loadFailed_ = false;
     bool closed_ = false;
+    bool checksClasses_ = true;
 
     std::string entriesBefore_;  // code page 932 bytes, kept exactly as in the file
     std::string entriesAfter_;

@@ -14,6 +14,8 @@
 #include "app/source_input.h"
 #include "app/translation_run.h"
 #include "fuzz/fuzz_support.h"
+#include "table/letters.h"
+#include "table/text_decoder.h"
 
 using namespace esp;
 using namespace esp::fuzz;
@@ -68,14 +70,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes = asBytes(data, size);
-    cutIntoSentences(decodeSourceFile(bytes, SourceMenuItem::Plain));
-    cutIntoSentences(decodeSourceFile(bytes, SourceMenuItem::Utf8));
+    for (const SourceMenuItem item : {SourceMenuItem::Plain, SourceMenuItem::Utf8}) {
+        if (const std::optional<SourceText> source = decodeSourceBytes(bytes, item)) {
+            cutIntoSentences(source->text);
+        }
+    }
 
-    // espalvino-cli: UTF-8 with its byte order mark dropped, NUL left out, the supersigned
-    // letters in "^"-notation.
-    std::u16string text = utf8ToUtf16(stripUtf8Bom(bytes));
-    std::erase(text, u'\0');
-    cutIntoSentences(toCaretNotation(text));
+    // espalvino-cli, in each of its encodings, fed a piece at a time.
+    for (const TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Cp932, TextEncoding::Latin3}) {
+        TextDecoder decoder(encoding);
+        std::u16string text;
+        const std::size_t half = bytes.size() / 2;
+        if (decoder.feed(bytes.substr(0, half), text) && decoder.feed(bytes.substr(half), text) &&
+            decoder.finish()) {
+            cutIntoSentences(sourceBoxText(text));
+        }
+    }
 
     // The clipboard path converts up to its unit limit.
     const ClipboardText clipboard = convertClipboardText(utf8ToUtf16(bytes));

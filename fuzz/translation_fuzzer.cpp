@@ -14,10 +14,10 @@
 #include "analysis/tokenizer.h"
 #include "app/dictionary_lifecycle.h"
 #include "app/engine.h"
-#include "app/letters.h"
 #include "app/source_input.h"
 #include "app/translation_driver.h"
 #include "fuzz/fuzz_support.h"
+#include "table/letters.h"
 
 using namespace esp;
 using namespace esp::fuzz;

@@ -12,9 +12,13 @@ bin="$ROOT/build/release/bin"
 if [ $# -gt 0 ]; then
     exec "$bin/espalvino-cli" "$@"
 fi
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+if display_reachable; then
     ensure_japanese_font
     exec "$bin/espalvino"
 fi
-echo "No display: translating data/sample.txt with espalvino-cli." >&2
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    echo "The display ${DISPLAY:-$WAYLAND_DISPLAY} does not answer: translating data/sample.txt with espalvino-cli." >&2
+else
+    echo "No display: translating data/sample.txt with espalvino-cli." >&2
+fi
 exec "$bin/espalvino-cli" translate "$ROOT/data/sample.txt"

@@ -6,6 +6,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}"
+# The window tests check the gloss face the program asks for.
+ensure_japanese_font
 
 jobs="$(nproc)"
 

@@ -68,6 +68,19 @@ constexpr std::u16string_view templateOf(Message message)
         return u"{} 辞書のデータが正しくない{n}";
     case Message::SameFileForBoth:
         return u"変換元と変換先が同じファイルです: {}";
+    case Message::SourceCut:
+        return u"ファイルが大きすぎるため、最後の{n} バイトは読み込んでいません: {}";
+    case Message::ClipboardCut:
+        return u"貼り付ける文字列が長すぎるため、最後の{n} 文字は貼り付けていません";
+    case Message::InvalidEncoding:
+        return u"文字コードが正しくありません: {}";
+    case Message::ReadingWithoutClass:
+        return u"{n}行目の訳語に品詞コードがありません: {}\n訳語のすぐ後に２けたの品詞コードを書きます"
+               u"（例: ちょうど60、犬12、書k30）";
+    case Message::Updated:
+        return u"更新しました: {}";
+    case Message::Notice:
+        return u"{}";
     }
     return {};
 }

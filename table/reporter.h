@@ -41,6 +41,12 @@ enum class Message {
     UnreadableCharacter,     // a line with text that is not code page 932: words, number, line
     DictionaryDataBroken,    // an entry without a key stopped a scan: path, words, count
     SameFileForBoth,         // a conversion that would write over what it reads: words, path
+    SourceCut,               // a file beyond the bound: bytes left out, path
+    ClipboardCut,            // a paste beyond the bound: characters left out
+    InvalidEncoding,         // input not valid in its encoding: where and what
+    ReadingWithoutClass,     // a reading without a class the table knows: line number, reading
+    Updated,                 // a registration written: headword
+    Notice,                  // a text composed by the caller, such as the carried-over headwords
 };
 
 // What a message says beyond its fixed words: a text (a path, a line as read, a key) and, for

@@ -7,6 +7,12 @@
 
 namespace esp {
 
+// An ASCII digit.
+inline bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
 // Trims blanks (code 32) only, as the source-text rules expect; tabs and line ends stay.
 std::u16string_view trimBlanks(std::u16string_view s);
 

@@ -12,8 +12,8 @@
 #include "app/cli/cli_support.h"
 #include "app/dictionary_lifecycle.h"
 #include "app/engine.h"
-#include "app/letters.h"
 #include "app/source_input.h"
+#include "table/letters.h"
 #include "table/string_utils.h"
 #include "table/trace.h"
 
@@ -140,7 +140,9 @@ void addAnalysisCommands(CLI::App& app, Context& context)
     CLI::App* table =
         app.add_subcommand("table", "The word table of one sentence after a stage, one row per entry");
     table->add_option("--dict", tableOptions->dict, "Indexed dictionary to use instead of espalvino.dic");
-    table->add_option("--stage", tableOptions->stage, "lookup, passes (the default) or final (after the generation)")
+    table
+        ->add_option(
+            "--stage", tableOptions->stage, "lookup, passes (the default) or final (after the generation)")
         ->check(CLI::IsMember({"lookup", "passes", "final"}));
     table->add_option("SENTENCE", tableOptions->sentence, "Esperanto sentence")->required();
     table->callback([&context, tableOptions] { runTable(context, *tableOptions); });

@@ -1,6 +1,8 @@
 // Shared plumbing of the command-line tool.
 #include "app/cli/cli_support.h"
 
+#include <CLI/CLI.hpp>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,6 +15,8 @@
 #include <iterator>
 
 #include "app/source_input.h"
+#include "app/user_data.h"
+#include "table/text_decoder.h"
 #include "table/unicode.h"
 
 namespace esp::cli {
@@ -35,7 +39,12 @@ bool StderrReporter::confirm(Message, std::u16string_view)
 
 Paths Context::pathsFor(const std::string& dictOption, const std::string& textOption) const
 {
+    // The user's own dictionary, the one the desktop program uses, when there is one.
     Paths paths = Paths::inDirectory(programDir);
+    if (const std::optional<std::filesystem::path> userDir = userDataDirectory();
+        userDir && std::filesystem::exists(*userDir / "espalvino.dic")) {
+        paths = userPaths(programDir, *userDir);
+    }
     if (!dictOption.empty()) {
         paths.dictionary = dictOption;
         const std::filesystem::path beside = paths.dictionary.parent_path();
@@ -139,24 +148,100 @@ std::u16string decodeUtf8Input(std::string_view bytes)
     return utf8ToUtf16(stripUtf8Bom(bytes));
 }
 
-std::optional<std::u16string> readSourceText(Context& context, const std::string& file)
+void addEncodingOption(CLI::App* subcommand, std::string& name)
 {
-    // Unlike a paste, nothing is capped.
-    std::error_code ec;
-    std::optional<std::string> bytes;
-    if (file.empty() || file == "-" || !std::filesystem::is_directory(file, ec)) {
-        bytes = readAllBytes(file);
+    subcommand
+        ->add_option("--encoding",
+                     name,
+                     "encoding of the input: utf-8 (the default), cp932 or latin3 (ISO 8859-3); input "
+                     "that is not valid in it is refused")
+        ->check(CLI::IsMember({"utf-8", "cp932", "latin3"}, CLI::ignore_case));
+}
+
+TextEncoding encodingOption(const std::string& name)
+{
+    return encodingNamed(name).value_or(TextEncoding::Utf8);
+}
+
+InputReader::InputReader(Context& context, const std::string& file, TextEncoding encoding)
+    : context_(context), decoder_(encoding), encoding_(encoding)
+{
+    isStdin_ = file.empty() || file == "-";
+    name_ = isStdin_ ? std::u16string(u"stdin") : fromArgument(file);
+    if (isStdin_) {
+        stream_ = stdin;
+        return;
     }
-    if (!bytes) {
-        const bool isStdin = file.empty() || file == "-";
-        context.reporter.fail(Message::FileCannotOpen,
-                              isStdin ? std::u16string(u"stdin") : fromArgument(file));
-        context.exitCode = kExitFailure;
+    std::error_code status;
+    if (std::filesystem::is_directory(file, status)) {
+        failOpen(EISDIR);
+        return;
+    }
+    errno = 0;
+    stream_ = std::fopen(file.c_str(), "rb");
+    if (stream_ == nullptr) {
+        failOpen(errno != 0 ? errno : ENOENT);
+    }
+}
+
+InputReader::~InputReader()
+{
+    if (stream_ != nullptr && !isStdin_) {
+        std::fclose(stream_);
+    }
+}
+
+void InputReader::failOpen(int code)
+{
+    context_.reporter.fail(Message::SystemError,
+                           messageText(Message::FileCannotOpen, name_) + u": " +
+                               utf8ToUtf16(std::generic_category().message(code)));
+    context_.exitCode = kExitFailure;
+    failed_ = true;
+}
+
+bool InputReader::next(std::u16string& text)
+{
+    text.clear();
+    if (failed_ || stream_ == nullptr || isDone_) {
+        return false;
+    }
+    std::array<char, 1 << 16> buffer;
+    errno = 0;
+    const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), stream_);
+    if (n < buffer.size() && std::ferror(stream_) != 0) {
+        failOpen(errno != 0 ? errno : EIO);
+        return false;
+    }
+    std::u16string decoded;
+    bool isValid = decoder_.feed(std::string_view(buffer.data(), n), decoded);
+    if (n < buffer.size()) {
+        isDone_ = true;
+        isValid = isValid && decoder_.finish();
+    }
+    if (!isValid) {
+        context_.reporter.fail(Message::InvalidEncoding,
+                               name_ + u": " + describeInvalidByte(*decoder_.invalid(), encoding_));
+        context_.exitCode = kExitFailure;
+        failed_ = true;
+        return false;
+    }
+    text = sourceBoxText(decoded);
+    return !text.empty() || !isDone_;
+}
+
+std::optional<std::u16string> readSourceText(Context& context, const std::string& file, TextEncoding encoding)
+{
+    InputReader reader(context, file, encoding);
+    std::u16string text;
+    std::u16string piece;
+    while (reader.next(piece)) {
+        text += piece;
+    }
+    if (reader.failed()) {
         return std::nullopt;
     }
-    std::u16string text = decodeUtf8Input(*bytes);
-    std::erase(text, u'\0');
-    return toCaretNotation(text);
+    return text;
 }
 
 }  // namespace esp::cli

@@ -1,6 +1,7 @@
 // What every subcommand shares: UTF-8 at the edges, the headless reporter, exit codes.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "app/engine.h"
 #include "table/reporter.h"
+#include "table/text_decoder.h"
 
 namespace CLI {
 class App;
@@ -70,10 +72,42 @@ std::optional<std::string> readAllBytes(const std::string& path);
 // The text of a UTF-8 input, byte order mark dropped.
 std::u16string decodeUtf8Input(std::string_view bytes);
 
-// The text of FILE (or stdin for an empty path or "-") as the source box would hold it after a
-// paste: UTF-8 decoded, NUL characters dropped, supersigned letters in "^"-notation. Nothing when
-// it cannot be read (reported).
-std::optional<std::u16string> readSourceText(Context& context, const std::string& file);
+// FILE (or standard input for an empty path or "-") read piece by piece in its encoding, each
+// piece as the source box would hold it after a paste: NUL characters dropped, supersigned
+// letters in "^"-notation. A file that cannot be opened or read, or a byte that is not valid in
+// the encoding, is reported (with the system's reason, or the line and byte) and ends the input
+// with exit status 1.
+class InputReader {
+public:
+    InputReader(Context& context, const std::string& file, TextEncoding encoding);
+    ~InputReader();
+    InputReader(const InputReader&) = delete;
+    InputReader& operator=(const InputReader&) = delete;
+
+    // The next piece of text; false at the end of the input or after a failure.
+    bool next(std::u16string& text);
+    bool failed() const { return failed_; }
+
+private:
+    void failOpen(int code);
+
+    Context& context_;
+    TextDecoder decoder_;
+    TextEncoding encoding_;
+    std::u16string name_;
+    std::FILE* stream_ = nullptr;
+    bool isStdin_ = false;
+    bool isDone_ = false;
+    bool failed_ = false;
+};
+
+// The whole of such an input; nothing when it failed (reported).
+std::optional<std::u16string> readSourceText(Context& context, const std::string& file,
+                                             TextEncoding encoding = TextEncoding::Utf8);
+
+// --encoding utf-8|cp932|latin3 on a subcommand that reads text; `name` holds the choice.
+void addEncodingOption(CLI::App* subcommand, std::string& name);
+TextEncoding encodingOption(const std::string& name);
 
 // Registers the subcommands of each group.
 void addTextCommands(CLI::App& app, Context& context);

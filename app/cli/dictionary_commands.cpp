@@ -115,6 +115,7 @@ void addDictionaryCommands(CLI::App& app, Context& context)
     struct Options {
         std::string dict;
         std::string text;
+        bool utf8 = false;
         std::string history;
         std::string headword;
     };
@@ -139,17 +140,21 @@ void addDictionaryCommands(CLI::App& app, Context& context)
     CLI::App* toText = app.add_subcommand("dic2text", "Indexed dictionary to its text form");
     toText->add_option("--dict", options->dict, "Indexed dictionary to use instead of espalvino.dic");
     toText->add_option("--text", options->text, "Text form (default: espalvino.text beside the dictionary)");
+    toText->add_flag("--utf8", options->utf8, "write the text form in UTF-8 instead of code page 932");
     toText->callback([&context, options] {
         const Paths paths = context.pathsFor(options->dict, options->text);
         CountLineReporter reporter(context);
         Engine engine(reporter, paths);
         DictionaryConversion conversion(reporter, engine.dictionary);
+        conversion.setWritesUtf8(options->utf8);
         conversion.dic2text(paths.dictionary, paths.textForm);
     });
 
     CLI::App* toDic = app.add_subcommand("text2dic", "Text form to a new indexed dictionary");
     toDic->add_option("--dict", options->dict, "Indexed dictionary to write instead of espalvino.dic");
-    toDic->add_option("--text", options->text, "Text form (default: espalvino.text beside the dictionary)");
+    toDic->add_option("--text",
+                      options->text,
+                      "Text form, code page 932 or UTF-8 (default: espalvino.text beside the dictionary)");
     toDic->callback([&context, options] {
         const Paths paths = context.pathsFor(options->dict, options->text);
         CountLineReporter reporter(context);

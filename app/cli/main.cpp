@@ -15,6 +15,7 @@ int main(int argc, char** argv)
 
     CLI::App app{"espalvino-cli: Esperanto to Japanese translation support, without a window"};
     app.name("espalvino-cli");
+    app.set_version_flag("--version", "espalvino-cli " ESPALVINO_VERSION);
     app.require_subcommand(1, 1);
     app.fallthrough(false);
 
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << e.what() << '\n';

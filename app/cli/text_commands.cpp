@@ -15,9 +15,9 @@ namespace esp::cli {
 namespace {
 
 // Extraction as a batch run drives it: one line per sentence the source box shows.
-void runSentences(Context& context, const std::string& file)
+void runSentences(Context& context, const std::string& file, const std::string& encoding)
 {
-    std::optional<std::u16string> text = readSourceText(context, file);
+    std::optional<std::u16string> text = readSourceText(context, file, encodingOption(encoding));
     if (!text) {
         return;
     }
@@ -41,8 +41,12 @@ void addTextCommands(CLI::App& app, Context& context)
     CLI::App* sentences =
         app.add_subcommand("sentences", "The sentences the main window would take from a text, one per line");
     auto sentencesFile = std::make_shared<std::string>();
-    sentences->add_option("FILE", *sentencesFile, "UTF-8 text (standard input when left out)");
-    sentences->callback([&context, sentencesFile] { runSentences(context, *sentencesFile); });
+    auto sentencesEncoding = std::make_shared<std::string>("utf-8");
+    sentences->add_option("FILE", *sentencesFile, "text (standard input when left out)");
+    addEncodingOption(sentences, *sentencesEncoding);
+    sentences->callback([&context, sentencesFile, sentencesEncoding] {
+        runSentences(context, *sentencesFile, *sentencesEncoding);
+    });
 }
 
 }  // namespace esp::cli

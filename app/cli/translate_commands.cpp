@@ -20,6 +20,7 @@ enum class Format { Plain, Tsv, Jsonl, Tmx };
 struct TranslateOptions {
     std::string dict;
     std::string file;
+    std::string encoding = "utf-8";
     bool tsv = false;
     bool jsonl = false;
     bool tmx = false;
@@ -146,7 +147,8 @@ void runTranslate(Context& context, const TranslateOptions& options)
     } else if (options.tmx) {
         format = Format::Tmx;
     }
-    std::optional<std::u16string> text = readSourceText(context, options.file);
+    std::optional<std::u16string> text =
+        readSourceText(context, options.file, encodingOption(options.encoding));
     if (!text) {
         return;
     }
@@ -178,7 +180,8 @@ void addTranslateCommands(CLI::App& app, Context& context)
     translate
         ->add_option("--jobs", options->jobs, "engines translating side by side (default: one per processor)")
         ->check(CLI::Range(1, BatchTranslation::kMaxEngines));
-    translate->add_option("FILE", options->file, "UTF-8 text (standard input when left out)");
+    translate->add_option("FILE", options->file, "text (standard input when left out)");
+    addEncodingOption(translate, options->encoding);
     translate->callback([&context, options] { runTranslate(context, *options); });
 }
 

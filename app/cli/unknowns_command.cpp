@@ -12,9 +12,9 @@
 #include "app/cli/cli_support.h"
 #include "app/dictionary_lifecycle.h"
 #include "app/engine.h"
-#include "app/letters.h"
 #include "app/translation_driver.h"
 #include "app/translation_run.h"
+#include "table/letters.h"
 #include "table/string_utils.h"
 
 namespace esp::cli {
@@ -24,6 +24,7 @@ namespace {
 struct UnknownsOptions {
     std::string dict;
     std::string file;
+    std::string encoding = "utf-8";
     int top = 50;
 };
 
@@ -65,7 +66,8 @@ std::u16string percentage(long long part, long long whole)
 
 void runUnknowns(Context& context, const UnknownsOptions& options)
 {
-    std::optional<std::u16string> text = readSourceText(context, options.file);
+    std::optional<std::u16string> text =
+        readSourceText(context, options.file, encodingOption(options.encoding));
     if (!text) {
         return;
     }
@@ -108,7 +110,8 @@ void addUnknownsCommand(CLI::App& app, Context& context)
     unknowns->add_option("--dict", options->dict, "indexed dictionary (default: espalvino.dic)");
     unknowns->add_option("--top", options->top, "how many words to list (default 50)")
         ->check(CLI::NonNegativeNumber);
-    unknowns->add_option("FILE", options->file, "UTF-8 text (standard input when left out)");
+    unknowns->add_option("FILE", options->file, "text (standard input when left out)");
+    addEncodingOption(unknowns, options->encoding);
     unknowns->callback([&context, options] { runUnknowns(context, *options); });
 }
 

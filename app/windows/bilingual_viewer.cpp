@@ -11,6 +11,7 @@
 
 #include "app/windows/dialogs.h"
 #include "app/windows/source_box.h"
+#include "app/windows/startup.h"
 #include "app/windows/window_reporter.h"
 #include "table/reporter.h"
 
@@ -42,11 +43,9 @@ taiyakuF::taiyakuF(std::filesystem::path bilingualPath, Dialogs& dialogs, QWidge
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont mincho;
-    mincho.setFamilies(
-        {QStringLiteral("Noto Serif CJK JP"), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("serif")});
-    mincho.setPointSizeF(11.25);
-    Text1->setFont(mincho);
+    // The file holds the gloss, whose columns line up in the gloss box's face only.
+    Text1->setFont(glossFont());
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     backButton = new QPushButton(QStringLiteral("戻る"), this);
     backButton->setObjectName(QStringLiteral("backButton"));

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFont>
@@ -23,7 +22,6 @@
 
 #include "app/dictionary_lifecycle.h"
 #include "app/engine.h"
-#include "app/letters.h"
 #include "app/source_input.h"
 #include "app/text_tools.h"
 #include "app/tmx.h"
@@ -37,6 +35,7 @@
 #include "dictionary/windows/conversion_window.h"
 #include "dictionary/windows/registration_window.h"
 #include "table/cp932.h"
+#include "table/letters.h"
 
 namespace esp {
 
@@ -116,10 +115,7 @@ void honyaku::buildControls()
     Text2 = makeBox(central, QStringLiteral("Text2"));
     // The gloss lines its columns up by code page 932 widths: a full-width character is two
     // half-width ones, as in a fixed-width Japanese face.
-    QFont gloss;
-    gloss.setFamilies({QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("monospace")});
-    gloss.setStyleHint(QFont::TypeWriter);
-    Text2->setFont(gloss);
+    Text2->setFont(glossFont());
     Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text2->setPlainText(QStringLiteral("Text2"));
     Text3 = makeBox(central, QStringLiteral("Text3"));
@@ -204,6 +200,7 @@ void honyaku::buildControls()
     connect(spacegyo, &QPushButton::clicked, this, &honyaku::spacegyo_Click);
     connect(jishohenkan, &QPushButton::clicked, this, &honyaku::openConversion);
     connect(Text1, &SourceBox::pasteRequested, this, &honyaku::Text1_Paste);
+    Text1->setPasteConversion([this](const QString& text) { return convertPastedText(text); });
     connect(taiwaMODE, &QRadioButton::clicked, this, [this] { Text1->setFocus(); });
     // A batch reads the mode after each sentence: choosing "対話" stops it after the one in hand.
     connect(taiwaMODE, &QRadioButton::toggled, this, &honyaku::syncControls);
@@ -243,9 +240,12 @@ void honyaku::Form_Load()
     }
     restoreGeometry(settings_->value(QStringLiteral("geometry")).toByteArray());
 
-    // Interactive mode unless the user left batch mode on last time.
+    // Interactive mode unless the user left batch mode on last time; the file output as the
+    // user left it.
     const bool batch = settings_->value(QStringLiteral("mode")).toString() == QStringLiteral("batch");
     (batch ? ikkatsuM : taiwaMODE)->setChecked(true);
+    Check1->setChecked(settings_->value(QStringLiteral("glossToFile"), true).toBool());
+    Check2->setChecked(settings_->value(QStringLiteral("translationToFile"), false).toBool());
     engine_.run.bilingualState = -1;
     engine_.run.nextBEnabled = false;
 
@@ -433,16 +433,16 @@ void honyaku::Text1_Paste()
     pullBoxes();
     engine_.run.beforePaste();
     showRun();
-    // The clipboard gets the converted text only when something was converted.
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    const QString text = clipboard->text();
-    if (text.isEmpty()) {
-        return;
-    }
+}
+
+QString honyaku::convertPastedText(const QString& text)
+{
     const ClipboardText converted = convertClipboardText(toU16(text));
-    if (converted.isConverted) {
-        clipboard->setText(toQString(converted.text));
+    if (converted.leftOutUnits > 0) {
+        reporter_.setParent(this);
+        reporter_.inform(Message::ClipboardCut, static_cast<long long>(converted.leftOutUnits));
     }
+    return toQString(converted.text);
 }
 
 void honyaku::pasteBT_Click()
@@ -454,7 +454,7 @@ void honyaku::pasteBT_Click()
     captionLabel_ = kProductLabel;
     updateCaption();
     Text1->setFocus();
-    // What the paste key does, without sending a keystroke: convert, then the standard paste.
+    // What the paste key does, without sending a keystroke; the box converts what it pastes.
     Text1_Paste();
     Text1->paste();
     QTextCursor cursor = Text1->textCursor();
@@ -654,6 +654,8 @@ void honyaku::saveSettings()
     settings_->setValue(QStringLiteral("geometry"), saveGeometry());
     settings_->setValue(QStringLiteral("mode"),
                         ikkatsuM->isChecked() ? QStringLiteral("batch") : QStringLiteral("interactive"));
+    settings_->setValue(QStringLiteral("glossToFile"), Check1->isChecked());
+    settings_->setValue(QStringLiteral("translationToFile"), Check2->isChecked());
     settings_->sync();
 }
 

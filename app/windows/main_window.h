@@ -107,6 +107,7 @@ private:
     void buildMenus();
     void Form_Load();
     void Text1_Paste();
+    QString convertPastedText(const QString& text);
     void updateCaption();
     void pullBoxes();
     void showRun();

@@ -2,6 +2,7 @@
 #include "app/windows/source_box.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include "app/windows/window_reporter.h"
@@ -24,6 +25,22 @@ void SourceBox::mousePressEvent(QMouseEvent* event)
         emit pasteRequested();
     }
     QPlainTextEdit::mousePressEvent(event);
+}
+
+bool SourceBox::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source->hasText();
+}
+
+// Only the text of what arrives counts (a rich-text paste brings its plain text), converted
+// here and not on the clipboard, which other programs share.
+void SourceBox::insertFromMimeData(const QMimeData* source)
+{
+    if (!source->hasText()) {
+        return;
+    }
+    const QString text = source->text();
+    insertPlainText(convert_ ? convert_(text) : text);
 }
 
 QString toBoxText(std::u16string_view text)

@@ -1,6 +1,7 @@
 // Where the desktop program takes its data from, and whether it runs in development mode.
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 namespace esp {
@@ -30,5 +31,15 @@ QString withTrailingSlash(const QString& dir);
 
 // Japanese text takes its glyphs from a Japanese face, whatever the Latin one is.
 void useJapaneseFallbackFont();
+
+// The face the gloss is written in: its columns line up only where a Japanese character is
+// exactly two Latin ones wide. The program asks for Noto Sans Mono CJK JP (installed with the
+// program); when that is missing it takes the first installed face with that property, and
+// without one a fixed-width face.
+QFont glossFont();
+
+// Whether a face writes a Japanese character exactly two Latin columns wide, every Latin
+// letter one.
+bool hasDoubleWidthJapanese(const QFont& font);
 
 }  // namespace esp

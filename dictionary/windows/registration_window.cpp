@@ -70,10 +70,13 @@ updateD::updateD(Engine& engine, WindowReporter& reporter, QWidget* parent)
     headwordRow->addWidget(unknownButton);
     headwordRow->addWidget(wholeRunBox);
 
+    statusLabel = new QLabel(this);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(updateButton);
     buttons->addWidget(cancelButton);
-    buttons->addStretch(1);
+    buttons->addWidget(statusLabel, 1);
     buttons->addWidget(backButton);
 
     auto* middle = new QHBoxLayout;
@@ -110,7 +113,7 @@ updateD::~updateD() = default;
 void updateD::Form_Load()
 {
     reporter_.setParent(this);
-    const bool opened = logic_->openWindow(engine_.run.lookupTexts);
+    const bool opened = logic_->openWindow(engine_.run.sentenceUnknownWords);
     // The whole run's words are the second list; the last sentence's stay the default.
     otherUnknownWords_ = engine_.run.unknownWords.mostFrequentFirst();
     const bool hasUnknownWords = logic_->showsUnknownWords() || !otherUnknownWords_.empty();
@@ -145,6 +148,7 @@ void updateD::showLogic()
     cursor.setPosition(std::min<int>(logic_->text2Cursor, Text2->document()->characterCount() - 1));
     Text2->setTextCursor(cursor);
     okButton->setEnabled(!Text1->text().isEmpty());
+    statusLabel->setText(toQString(logic_->status));
     previousButton->setVisible(logic_->showsPrevious());
     if (!logic_->showsUnknownWords()) {
         unknownButton->setEnabled(false);

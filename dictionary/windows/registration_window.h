@@ -38,6 +38,7 @@ public:
     QPushButton* updateButton = nullptr;    // "更新"
     QPushButton* cancelButton = nullptr;    // "ｷｬﾝｾﾙ"
     QPushButton* backButton = nullptr;      // "戻る"
+    QLabel* statusLabel = nullptr;          // what the last "更新" did
     QListWidget* List1 = nullptr;
 
     Registration& logic() { return *logic_; }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/letters.h"
 #include "app/sentence_extraction.h"
 #include "app/translation_run.h"
+#include "table/letters.h"
 #include "table/string_utils.h"
 #include "table/unicode.h"
 

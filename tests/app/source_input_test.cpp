@@ -1,4 +1,4 @@
-// The open command's decoders and size rule, and the clipboard conversion before a paste.
+// The open command's decoders and bound, and the conversion of a paste.
 #include <gtest/gtest.h>
 
 #include "app/source_input.h"
@@ -22,46 +22,46 @@ void checkDecoding(std::u16string (*decode)(std::string_view), const std::vector
     }
 }
 
-TEST(SourceInput, Utf8ByTable)
+// Every character of a UTF-8 file reaches the box as it is, the supersigned letters in the
+// program's notation; nothing becomes "_" and no neighbour is swallowed.
+TEST(SourceInput, Utf8FilesKeepEveryCharacter)
 {
-    checkDecoding(
-        decodeUtf8ByTable,
-        {
-            {"ASCII with line ends", "Saluton!\r\n~", u"Saluton!\r\n~"},
-            {"small supersigned letters",
-             "\xC4\x89\xC4\x9D\xC4\xA5\xC4\xB5\xC5\x9D\xC5\xAD",
-             u"c^g^h^j^s^u^"},
-            {"capital supersigned letters",
-             "\xC4\x88\xC4\x9C\xC4\xA4\xC4\xB4\xC5\x9C\xC5\xAC",
-             u"C^G^H^J^S^U^"},
-            {"no-break space and guillemets",
-             "a\xC2\xA0\xC2\xAB"
-             "b\xC2\xBB",
-             u"a ?b?"},
-            {"code page 932 punctuation pairs",
-             "\x81\x40\x81\x66\x81\x67\x81\x68\x81\x69\x81\x6A",
-             u" '\"\"()"},
-            {"byte order mark gives nothing", "\xEF\xBB\xBFok", u"ok"},
-            {"curly quotes and full-width tilde", "\xE2\x80\x9Cx\xE2\x80\x9D\xEF\xBD\x9E", u"\"x\"~"},
-            {"NUL gives nothing", std::string("a\0b", 3), u"ab"},
-            {"DEL is above 7E",
-             "\x7F"
-             "abc",
-             u"_c"},
-            // An accented letter outside the table takes the byte after it along.
-            {"unknown two-byte letter swallows one more byte", "caf\xC3\xA9x!", u"caf_!"},
-            {"four-byte character",
-             "\xF0\x9F\x98\x80"
-             "abc",
-             u"__c"},
-            {"other three-byte character",
-             "\xE2\x82\xAC"
-             "5",
-             u"_5"},
-            {"lead byte at the end", "ab\xC4", u"ab_"},
-            {"truncated three-byte sequence", "ab\xE2\x80", u"ab_"},
-            {"continuation bytes alone", "\x80\x80\x80\x80", u"__"},
-        });
+    struct Row {
+        const char* name;
+        std::string bytes;
+        std::u16string text;
+    };
+    const Row rows[] = {
+        {"ASCII with line ends", "Saluton!\r\n~", u"Saluton!\r\n~"},
+        {"supersigned letters",
+         "\xC4\x89\xC4\x9D\xC4\xA5\xC4\xB5\xC5\x9D\xC5\xAD \xC4\x88\xC4\x9C\xC4\xA4\xC4\xB4\xC5\x9C\xC5\xAC",
+         u"c^g^h^j^s^u^ C^G^H^J^S^U~"},
+        {"punctuation, currency and Japanese",
+         "\xE2\x80\x9E\xE2\x80\x99\xE2\x80\x94\xE2\x80\xA6\xE2\x82\xAC\xC2\xA5. "
+         "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E",
+         u"\"’—…€¥. 日本語"},
+        {"accented letters",
+         "Z\xC3\xBCrich fran\xC3\xA7"
+         "e.",
+         u"Zürich françe."},
+        {"byte order mark gives nothing", "\xEF\xBB\xBFok", u"ok"},
+        {"NUL gives nothing", std::string("a\0b", 3), u"ab"},
+        {"outside the basic plane", "\xF0\x9F\x98\x80!", u"\U0001F600!"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<SourceText> source = decodeSourceBytes(row.bytes, SourceMenuItem::Utf8);
+        ASSERT_TRUE(source.has_value());
+        EXPECT_EQ(utf16ToUtf8(source->text), utf16ToUtf8(row.text));
+        EXPECT_TRUE(source->isUtf8);
+        EXPECT_FALSE(source->isUtf8Guessed);
+    }
+    // A byte that is not UTF-8 is named, not replaced.
+    std::optional<InvalidByte> invalid;
+    EXPECT_FALSE(decodeSourceBytes("ok\nZ\xFCrich", SourceMenuItem::Utf8, &invalid).has_value());
+    ASSERT_TRUE(invalid.has_value());
+    EXPECT_EQ(invalid->line, 2);
+    EXPECT_EQ(invalid->column, 2);
 }
 
 TEST(SourceInput, Cp932Lines)
@@ -108,48 +108,67 @@ TEST(SourceInput, ByteOrderMarkNearTheStart)
     }
 }
 
-TEST(SourceInput, MenuItemAndByteOrderMarkChooseTheDecoder)
+TEST(SourceInput, MenuItemAndContentChooseTheDecoder)
 {
     const std::string utf8 = "La \xC4\x89"
                              "evalo kuras rapide.\r\n";
-    // Without a byte order mark the plain item reads code page 932: the letter comes out garbled.
-    const std::u16string plain = decodeSourceFile(utf8, SourceMenuItem::Plain);
-    EXPECT_EQ(plain.find(u"c^"), std::u16string::npos);
-    EXPECT_EQ(decodeSourceFile(utf8, SourceMenuItem::Utf8), u"La c^evalo kuras rapide.\r\n");
-    EXPECT_EQ(decodeSourceFile("\xEF\xBB\xBF" + utf8, SourceMenuItem::Plain),
-              u"La c^evalo kuras rapide.\r\n");
-}
-
-TEST(SourceInput, LongFilesAreCut)
-{
+    const std::string cp932 = "\x8C\xA2\x82\xCD\r\n";
     struct Row {
         const char* name;
-        std::size_t size;
+        std::string bytes;
         SourceMenuItem item;
-        std::u16string expected;
+        std::u16string text;
+        bool isGuessed;
     };
     const Row rows[] = {
-        {"40000 bytes are kept", 40000, SourceMenuItem::Utf8, std::u16string(40000, u'a')},
-        {"40001 bytes keep 32000", 40001, SourceMenuItem::Utf8, std::u16string(32000, u'a') + u" ...... "},
-        {"plain reading of 50000",
-         50000,
+        {"UTF-8 item", utf8, SourceMenuItem::Utf8, u"La c^evalo kuras rapide.\r\n", false},
+        // A UTF-8 file opened with the plain item is read as what it is, and the window says so.
+        {"plain item on UTF-8", utf8, SourceMenuItem::Plain, u"La c^evalo kuras rapide.\r\n", true},
+        {"plain item with a byte order mark",
+         "\xEF\xBB\xBF" + utf8,
          SourceMenuItem::Plain,
-         std::u16string(32000, u'a') + u"\r\n ...... "},
+         u"La c^evalo kuras rapide.\r\n",
+         false},
+        {"plain item on code page 932", cp932, SourceMenuItem::Plain, u"犬は\r\n", false},
+        {"plain item on ASCII", "ok\n", SourceMenuItem::Plain, u"ok\r\n", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(decodeSourceFile(std::string(row.size, 'a'), row.item), row.expected);
+        const std::optional<SourceText> source = decodeSourceBytes(row.bytes, row.item);
+        ASSERT_TRUE(source.has_value());
+        EXPECT_EQ(utf16ToUtf8(source->text), utf16ToUtf8(row.text));
+        EXPECT_EQ(source->isUtf8Guessed, row.isGuessed);
     }
+}
+
+// Only input beyond a bound far above any document is left out, at a line break, and said so.
+TEST(SourceInput, OnlyPathologicalFilesAreCut)
+{
+    const std::string lines = std::string(100000, 'a') + "\n" + std::string(100000, 'b');
+    const std::optional<SourceText> whole = decodeSourceBytes(lines, SourceMenuItem::Utf8);
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->text.size(), lines.size());
+    EXPECT_EQ(whole->leftOutBytes, 0u);
+
+    test::TempDir dir;
+    std::string huge(kSourceByteLimit - 10, 'a');
+    huge += "\nbcdefghijklmnopqrstuvwxyz\n";
+    test::writeFileBytes(dir / "huge.txt", huge);
+    std::u16string error;
+    const std::optional<SourceText> cut = readSourceFile(dir / "huge.txt", SourceMenuItem::Utf8, error);
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_EQ(cut->text.size(), kSourceByteLimit - 9);
+    EXPECT_EQ(cut->leftOutBytes, 26u);
 }
 
 TEST(SourceInput, ReadsFilesAndReportsWhatFails)
 {
     test::TempDir dir;
-    test::writeFileBytes(dir / "big.txt", std::string(50000, 'b'));
+    test::writeFileBytes(dir / "text.txt", "Saluton.\n");
     std::u16string error;
-    const std::optional<std::u16string> text = readSourceFile(dir / "big.txt", SourceMenuItem::Utf8, error);
+    const std::optional<SourceText> text = readSourceFile(dir / "text.txt", SourceMenuItem::Utf8, error);
     ASSERT_TRUE(text);
-    EXPECT_EQ(*text, std::u16string(32000, u'b') + u" ...... ");
+    EXPECT_EQ(text->text, u"Saluton.\n");
 
     for (const std::filesystem::path& bad : {dir / "missing.txt", dir.path()}) {
         SCOPED_TRACE(bad.string());
@@ -157,6 +176,9 @@ TEST(SourceInput, ReadsFilesAndReportsWhatFails)
         EXPECT_FALSE(readSourceFile(bad, SourceMenuItem::Plain, error));
         EXPECT_FALSE(error.empty());
     }
+    test::writeFileBytes(dir / "latin1.txt", "Z\xFCrich\n");
+    EXPECT_FALSE(readSourceFile(dir / "latin1.txt", SourceMenuItem::Utf8, error));
+    EXPECT_NE(error.find(u"1行目"), std::u16string::npos);
 }
 
 TEST(SourceInput, ClipboardConversion)
@@ -183,22 +205,16 @@ TEST(SourceInput, ClipboardConversion)
     }
 }
 
-TEST(SourceInput, ClipboardLimit)
+TEST(SourceInput, ClipboardBound)
 {
     const std::u16string atLimit = u"ĉ" + std::u16string(kClipboardUnitLimit - 1, u'a');
-    EXPECT_EQ(convertClipboardText(atLimit.substr(0, kClipboardUnitLimit - 1)).text,
-              u"c^" + std::u16string(kClipboardUnitLimit - 2, u'a'));
+    const ClipboardText whole = convertClipboardText(atLimit);
+    EXPECT_EQ(whole.text.size(), kClipboardUnitLimit + 1);
+    EXPECT_EQ(whole.leftOutUnits, 0u);
 
-    const ClipboardText reached = convertClipboardText(atLimit + u"ĉĉĉ");
-    EXPECT_EQ(reached.text, u"c^" + std::u16string(kClipboardUnitLimit - 1, u'a') + u" ..... ");
-    EXPECT_TRUE(reached.isConverted);
-
-    // Without a converted unit the clipboard keeps its whole text; the cut text is not used.
-    EXPECT_FALSE(convertClipboardText(std::u16string(30000, u'a')).isConverted);
-
-    // The command-line conversion has no limit and does not stop at a zero unit.
-    const std::u16string longText = std::u16string(30000, u'a') + std::u16string(u"\0ŭ", 2);
-    EXPECT_EQ(toCaretNotation(longText), std::u16string(30000, u'a') + std::u16string(u"\0u^", 3));
+    const ClipboardText cut = convertClipboardText(atLimit + u"ĉĉĉ");
+    EXPECT_EQ(cut.text.size(), kClipboardUnitLimit + 1);
+    EXPECT_EQ(cut.leftOutUnits, 3u);
 }
 
 }  // namespace

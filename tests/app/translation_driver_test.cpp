@@ -15,6 +15,7 @@
 #include "app/source_input.h"
 #include "app/translation_driver.h"
 #include "table/cp932.h"
+#include "table/letters.h"
 #include "table/unicode.h"
 #include "tests/support/cli_runner.h"
 #include "tests/support/recording_reporter.h"
@@ -440,7 +441,8 @@ TEST_F(DriverTest, RunKeepsItsSentencePairsAndUnknownWords)
     ASSERT_EQ(engine.run.translatedSentences.size(), 3u);
     EXPECT_EQ(engine.run.translatedSentences[2].source, u"Verda kato.");
     const std::u16string words = engine.run.unknownWords.mostFrequentFirst();
-    EXPECT_TRUE(words.starts_with(u"Verda hundo ")) << utf16ToUtf8(words);
+    // The sentence's capital is not the word's: the first word is offered in lower case.
+    EXPECT_TRUE(words.starts_with(u"verda hundo ")) << utf16ToUtf8(words);
 
     // A sentence typed after the end is a pair of its own, not the first sentence again.
     engine.run.Text1 = u"Nova.";
@@ -455,7 +457,20 @@ TEST_F(DriverTest, RunKeepsItsSentencePairsAndUnknownWords)
     jikko(engine);
     ASSERT_EQ(engine.run.translatedSentences.size(), 1u);
     EXPECT_EQ(engine.run.translatedSentences[0].source, u"Dua.");
-    EXPECT_EQ(engine.run.unknownWords.mostFrequentFirst(), u"Dua ");
+    EXPECT_EQ(engine.run.unknownWords.mostFrequentFirst(), u"dua ");
+}
+
+// Letters typed into the box (a keyboard layout, an input method) are in the program's notation
+// before the run starts, so the translation and the bilingual file see them as the command-line
+// tool does; the words left unknown are offered as the sentence wrote them.
+TEST_F(DriverTest, TypedLettersAndUnknownWordsAsWritten)
+{
+    engine.run.Text1 = u"Ĵus Ŝi vidis Ĉapelon.";
+    jikko(engine);
+    ASSERT_EQ(engine.run.translatedSentences.size(), 1u);
+    EXPECT_EQ(engine.run.translatedSentences[0].source, u"J^us S^i vidis C^apelon.");
+    EXPECT_EQ(engine.run.sentenceUnknownWords,
+              (std::vector<std::u16string>{u"j^us", u"S^i", u"vidis", u"C^apelon"}));
 }
 
 TEST_F(DriverTest, PressesDuringABatchAreIgnored)

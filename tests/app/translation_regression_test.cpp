@@ -15,6 +15,7 @@
 #include "app/source_input.h"
 #include "app/translation_driver.h"
 #include "app/translation_run.h"
+#include "table/letters.h"
 #include "table/unicode.h"
 #include "tests/support/cli_runner.h"
 #include "tests/support/recording_reporter.h"
@@ -122,7 +123,8 @@ TEST(TranslationRegression, NoVerbEndsInItsBareRowLetter)
     // A row letter right after Japanese, not followed by a letter, digit or code.
     const auto hasBareLetter = [](const std::u16string& text) {
         const std::u16string_view rows = u"kKstnmrwgbdxSNRQ";
-        const std::u16string_view goesOn = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789^%";
+        const std::u16string_view goesOn =
+            u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789^%";
         for (std::size_t p = 1; p < text.size(); ++p) {
             if (text[p - 1] >= u'\u3000' && rows.find(text[p]) != std::u16string_view::npos &&
                 (p + 1 == text.size() || goesOn.find(text[p + 1]) == std::u16string_view::npos)) {

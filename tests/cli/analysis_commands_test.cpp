@@ -74,7 +74,8 @@ TEST(CliTable, FinalStageIsTheGeneratedSentence)
     EXPECT_EQ(r.out, " 0/  0  5  9 10  0 La hundo estas granda . | 犬は大きい.| | \n");
 
     // Whatever the sentence, the stage answers.
-    for (const char* sentence : {"", "   ", "\"(;)\"", "((((", "1. a) ; ; : ?!", "estas estas ne ne ne kaj kaj ,,,"}) {
+    for (const char* sentence :
+         {"", "   ", "\"(;)\"", "((((", "1. a) ; ; : ?!", "estas estas ne ne ne kaj kaj ,,,"}) {
         SCOPED_TRACE(sentence);
         const CliResult hostile = runCli({"table", "--dict", dict, "--stage", "final", sentence});
         EXPECT_EQ(hostile.exitCode, 0);

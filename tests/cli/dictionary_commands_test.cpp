@@ -66,7 +66,7 @@ TEST(DictionaryCommands, ShowPrintsTheReadingsOfOneHeadword)
         {"unknown headword", "hundoj", 0, "", ""},
         {"u~ is read as u^", "au~to", 0, "", ""},
         {"ignored headword", "hu*", 0, "", ""},
-        {"headword above z", "ĉapelo", 1, "", "見出し語が正しくありません\n"},
+        {"headword above z", "犬", 1, "", "見出し語が正しくありません\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -176,6 +176,47 @@ TEST(DictionaryCommands, ReadingsThatCannotBeStoredAsTypedAreRefused)
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "制御文字があります 2件目 kato\tね\0こ12\n"s);
     EXPECT_EQ(readFileBytes(b.dic), before);
+}
+
+// A reading that no class ends is refused with the form expected, and nothing is written.
+TEST(DictionaryCommands, ReadingsWithoutAClassAreRefused)
+{
+    Built b("mixed_order.text");
+    const std::string before = readFileBytes(b.dic);
+    for (const std::string reading : {"abc", "ちょうど", "ちょうど44", "来る30"}) {
+        SCOPED_TRACE(reading);
+        const CliResult r = runCli({"register", "--dict", b.dic, "j^us"}, reading + "\n");
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("1行目の訳語に品詞コードがありません: " + reading), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("ちょうど60"), std::string::npos);
+        EXPECT_EQ(readFileBytes(b.dic), before);
+    }
+    // Rules pass as they are, and a headword in any notation is the same one.
+    EXPECT_EQ(runCli({"register", "--dict", b.dic, "ĵus"}, "ちょうど60\nal=ちょうど70\n").exitCode, 0);
+    EXPECT_EQ(runCli({"show", "--dict", b.dic, "jxus"}).out, "ちょうど60\nal=ちょうど70\n");
+}
+
+// A text form saved by an editor in UTF-8 converts like the code page 932 one, and dic2text
+// writes either.
+TEST(DictionaryCommands, TextFormsInUtf8)
+{
+    Built cp932("mixed_order.text");
+    const std::string utf8Text = utf16ToUtf8(fromCp932(readFileBytes(kData / "mixed_order.text")));
+    for (const std::string& bytes : {utf8Text, "\xEF\xBB\xBF" + utf8Text}) {
+        TempDir dir;
+        writeFileBytes(dir / "utf8.text", bytes);
+        const CliResult r = runCli(
+            {"text2dic", "--dict", (dir / "espalvino.dic").string(), "--text", (dir / "utf8.text").string()});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(readFileBytes(dir / "espalvino.dic"), readFileBytes(cp932.dic));
+    }
+    const CliResult text = runCli({"dic2text", "--dict", cp932.dic, "--utf8"});
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(
+        readFileBytes(cp932.dir / "espalvino.text"),
+        utf16ToUtf8(
+            u"Zamenhof\tザメンホフ19\r\nabc\tあ10\r\nbela\t美しい50\r\nc^i tie\tここに60\r\n"
+            u"domo\t家10\r\nhundo\t犬12\r\nhundo\t狗12\r\nkato\tねこ12\r\nkato\t猫12\r\nkuri\t走r30\r\n"));
 }
 
 // One line of 50 MB without a line end: refused once it is longer than any line that can be

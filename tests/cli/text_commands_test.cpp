@@ -61,13 +61,7 @@ TEST(CliSentences, BadInputStillGivesSentences)
     const Row rows[] = {
         {"empty input", "", ""},
         {"blanks only", "   \n  ", ""},
-        {"invalid and truncated UTF-8",
-         "Bona\xFF tago. Fino\xC4",
-         "Bona\xEF\xBF\xBD tago.\nFino\xEF\xBF\xBD\n"},
         {"NUL bytes", std::string("Unu\0. Du.", 9), "Unu.\nDu.\n"},
-        {"code page 932 bytes",
-         "\x8E\xAB\x8F\x91. ok",
-         "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.\nok\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -75,6 +69,78 @@ TEST(CliSentences, BadInputStillGivesSentences)
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.out, row.out);
     }
+}
+
+// Input that is not valid in its encoding is refused with the line and byte, never turned into
+// replacement characters; the right --encoding reads it.
+TEST(CliInput, EncodingIsCheckedAndChosen)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::string input;
+        int exitCode;
+        std::string out;
+        std::string err;
+    } rows[] = {
+        {"Latin-3 as UTF-8", {"sentences"}, "Bona tago.\n\xC6u vi?", 1, "", "2行目 1バイト目"},
+        {"Latin-3 named",
+         {"sentences", "--encoding", "latin3"},
+         "Bona tago.\n\xC6u vi?",
+         0,
+         "Bona tago.\nC^u vi?\n",
+         ""},
+        {"code page 932 named",
+         {"sentences", "--encoding", "cp932"},
+         "\x8C\xA2\x82\xCD. ok",
+         0,
+         "\xE7\x8A\xAC\xE3\x81\xAF.\nok\n",
+         ""},
+        {"a binary file",
+         {"sentences"},
+         std::string("\x7F"
+                     "ELF\x02\x01\x01\0\0\0\xFF\xFE",
+                     12),
+         1,
+         "",
+         "1行目 11バイト目"},
+        {"truncated at the end", {"translate"}, "Bona tago. Fino\xC4", 1, "", "1行目 16バイト目"},
+        {"unknowns too", {"unknowns"}, "\xFF", 1, "", "1行目 1バイト目"},
+        {"an unknown encoding is a usage error", {"sentences", "--encoding", "ebcdic"}, "a", 2, "", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CliResult r = runCli(row.args, row.input);
+        EXPECT_EQ(r.exitCode, row.exitCode);
+        EXPECT_EQ(r.out, row.out);
+        EXPECT_NE(r.err.find(row.err), std::string::npos) << r.err;
+    }
+}
+
+TEST(CliInput, FilesThatCannotBeOpenedSayWhy)
+{
+    TempDir dir;
+    const struct {
+        std::string path;
+        std::string reason;
+    } rows[] = {
+        {(dir / "mankas.txt").string(), "No such file or directory"},
+        {dir.path().string(), "Is a directory"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        const CliResult r = runCli({"translate", row.path});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("が開けません: " + row.reason), std::string::npos) << r.err;
+    }
+}
+
+TEST(CliInput, VersionIsPrinted)
+{
+    const CliResult r = runCli({"--version"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.rfind("espalvino-cli ", 0), 0u) << r.out;
 }
 
 // Ten megabytes without any punctuation or blank: cut every 1000 characters, nothing lost.

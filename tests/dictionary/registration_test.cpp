@@ -477,7 +477,12 @@ TEST(Registration, HeadwordChecks)
         {u"ab*", V::Ignored, u"ab*"},
         {u"a＊b", V::Ignored, u"a＊b"},
         {u"{abc", V::Invalid, u"{abc"},
-        {u"ĉapelo", V::Invalid, u"ĉapelo"},
+        // Every notation the program reads gives the key's notation.
+        {u"ĉapelo", V::Accepted, u"c^apelo"},
+        {u"jxus", V::Accepted, u"j^us"},
+        {u"Ĵus", V::Accepted, u"J^us"},
+        {u"j^us", V::Accepted, u"j^us"},
+        {u"犬", V::Invalid, u"犬"},
         {u"abcé", V::Invalid, u"abcé"},
         {u"a\tb", V::Invalid, u"a\tb"},
     };
@@ -520,31 +525,20 @@ TEST(Registration, WordClassInsertion)
     EXPECT_EQ(kWordClassItems[11], u"S30 動詞(さ変)");
 }
 
-TEST(Registration, UnknownWordsAreLatinWordsOfThreeToNineteenLetters)
+TEST(Registration, UnknownWordsAreOfferedOnceInOrder)
 {
-    EXPECT_EQ(collectUnknownWords({u"犬が",
-                                   u"hundo",
-                                   u"kaj",
-                                   u"la",
-                                   u"kuriS は",
-                                   u"hundo",
-                                   u"ab~cd、xy",
-                                   u"abcdefghijklmnopqrst",
-                                   u"abcdefghijklmnopqrs",
-                                   u"c^ambron",
-                                   u"x^yz"}),
-              u"hundo kaj kuriS ab~cd abcdefghijklmnopqrs c^ambron ");
-    EXPECT_EQ(collectUnknownWords({}), u"");
+    EXPECT_EQ(offeredWords({u"j^us", u"hundo", u"j^us", u"Wagner", u""}), u"j^us hundo Wagner ");
+    EXPECT_EQ(offeredWords({}), u"");
 }
 
 TEST(Registration, UnknownWordsOfAWholeRunMostFrequentFirst)
 {
     UnknownWordTally tally;
     EXPECT_TRUE(tally.empty());
-    tally.addSentence({u"blua", u"の", u"verda"});
-    tally.addSentence({u"ruga verda", u"ab"});
-    tally.addSentence({u"verda", u"ruga"});
-    // Ties keep the order of first appearance; words too short or too long do not count.
+    tally.addWords({u"blua", u"verda"});
+    tally.addWords({u"ruga", u"verda"});
+    tally.addWords({u"verda", u"ruga"});
+    // Ties keep the order of first appearance.
     EXPECT_EQ(tally.mostFrequentFirst(), u"verda ruga blua ");
     tally.clear();
     EXPECT_TRUE(tally.empty());
@@ -611,7 +605,7 @@ TEST(Registration, OkAsksBeforeDroppingAnEditAndLooksTheNextHeadwordUp)
     EXPECT_EQ(f.history(), historyRecord(u"ADD", u"mano", u"て10"));
 
     // An invalid headword is refused; an ignored one does nothing.
-    f.registration.text1 = u"ĉapelo";
+    f.registration.text1 = u"犬";
     f.registration.lookUp();
     EXPECT_TRUE(f.reporter.has(Message::HeadwordInvalid));
     f.registration.text1 = u"k0*";
@@ -650,15 +644,14 @@ TEST(Registration, UpdateButtonWritesWithoutAskingAndASecondPressDeletesNothing)
 TEST(Registration, UnknownWordButtonOffersTheCollectedWords)
 {
     Fixture f;
-    ASSERT_TRUE(f.registration.openWindow({u"hundo kaj", u"kuriS は", u"犬"}));
+    // The words as the sentence wrote them, not as the unknown-word reading made them out.
+    ASSERT_TRUE(f.registration.openWindow({u"hundo", u"j^us", u"hundo"}));
     EXPECT_TRUE(f.registration.showsUnknownWords());
     f.registration.takeUnknownWord();
     EXPECT_EQ(f.registration.text1, u"hundo");
     EXPECT_EQ(f.registration.text2, u"犬12");
     f.registration.takeUnknownWord();
-    EXPECT_EQ(f.registration.text1, u"kaj");
-    f.registration.takeUnknownWord();
-    EXPECT_EQ(f.registration.text1, u"kuri");  // read as a suru verb: offered without its "S"
+    EXPECT_EQ(f.registration.text1, u"j^us");
     f.registration.takeUnknownWord();
     EXPECT_EQ(f.registration.text1, u"");
     EXPECT_FALSE(f.registration.showsUnknownWords());

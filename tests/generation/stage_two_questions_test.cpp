@@ -154,23 +154,20 @@ TEST(StageTwoQuestionClauses, PhrasesJoinTheirPredicates)
 
 TEST(StageTwoQuestionClauses, AnAdverbialParticipleAtTheClauseEndGoesBeforeItsVerb)
 {
-    runStageTwoCases(&StageTwo::buildQuestionClauses,
-                     {
-                         {"both lose their object particle",
-                          u"lerni legante .",
-                          {{0, 1, 36, u"を勉強S%3こと", u"-", 20},
-                           {1, 2, 37, u"を読m%5", u"-", 20},
-                           {2, 3, 1, u"。", u"-", 1}},
-                          {{0, 2, 36, u"読m%5勉強S%3こと", u"-", 20}, {2, 3, 1, u"。", u"-", 1}}},
-                         {"a noun before the participle is left to the later stages",
-                          u"libro legante .",
-                          {{0, 1, 10, u"本", u"n", 20},
-                           {1, 2, 37, u"を読m%5", u"-", 20},
-                           {2, 3, 1, u"。", u"-", 1}},
-                          {{0, 1, 10, u"本", u"n", 20},
-                           {1, 2, 37, u"を読m%5", u"-", 20},
-                           {2, 3, 1, u"。", u"-", 1}}},
-                     });
+    runStageTwoCases(
+        &StageTwo::buildQuestionClauses,
+        {
+            {"both lose their object particle",
+             u"lerni legante .",
+             {{0, 1, 36, u"を勉強S%3こと", u"-", 20},
+              {1, 2, 37, u"を読m%5", u"-", 20},
+              {2, 3, 1, u"。", u"-", 1}},
+             {{0, 2, 36, u"読m%5勉強S%3こと", u"-", 20}, {2, 3, 1, u"。", u"-", 1}}},
+            {"a noun before the participle is left to the later stages",
+             u"libro legante .",
+             {{0, 1, 10, u"本", u"n", 20}, {1, 2, 37, u"を読m%5", u"-", 20}, {2, 3, 1, u"。", u"-", 1}},
+             {{0, 1, 10, u"本", u"n", 20}, {1, 2, 37, u"を読m%5", u"-", 20}, {2, 3, 1, u"。", u"-", 1}}},
+        });
 }
 
 TEST(StageTwoQuestionClauses, ANounACommaAndAParticipleStripTheEntryAfterTheClauseEnd)

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "app/windows/bilingual_viewer.h"
 #include "app/windows/main_window.h"
 #include "app/windows/source_box.h"
+#include "app/windows/startup.h"
 #include "dictionary/windows/conversion_window.h"
 #include "tests/support/window_fixture.h"
 
@@ -307,6 +309,13 @@ private slots:
         QTest::newRow("UTF-8 item") << QByteArray("\xC4\x89"
                                                   "evalo")
                                     << true << QStringLiteral("c^evalo");
+        // Every other character stays as it is: nothing becomes "_", no neighbour is lost.
+        QTest::newRow("UTF-8 item keeps every character")
+            << QByteArray("\xE2\x80\x9EJes\xE2\x80\x9C \xE2\x80\x99 \xE2\x80\x94 \xE2\x80\xA6 5\xE2\x82\xAC "
+                          "5\xC2\xA5. "
+                          "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E Z\xC3\xBCrich fran\xC3\xA7"
+                          "e.")
+            << true << QStringLiteral("\"Jes\" ’ — … 5€ 5¥. 日本語 Zürich françe.");
     }
 
     void openCommandsDecodeAsTheirItemSays()
@@ -324,6 +333,88 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("パルビノ95 Ver. 2.00   (") + path + QStringLiteral(")"));
         QCOMPARE(f.dialogs.captions, QStringList{QStringLiteral("パルビノ(入力ファイル名)")});
         QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    // The plain item on a UTF-8 file (the usual text file on Linux) reads it as UTF-8 and says so.
+    void thePlainItemReadsAUtf8FileAsUtf8()
+    {
+        test::WindowFixture f;
+        Window w(f);
+        const QString path = f.path(QStringLiteral("utf8.txt"));
+        test::writeBytes(path,
+                         QByteArray("\xC4\x88u vi \xC5\x9D"
+                                    "atas la blankan katon?"));
+        f.dialogs.paths.push_back(path);
+        w->openAction->trigger();
+        QCOMPARE(box(w->Text1), QStringLiteral("C^u vi s^atas la blankan katon?"));
+        QCOMPARE(w->windowTitle(),
+                 QStringLiteral("パルビノ95 Ver. 2.00   (") + path + QStringLiteral(" [UTF-8])"));
+        QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    // Letters typed with an Esperanto layout or an input method reach the translation and the
+    // bilingual file in the program's notation, not as "?".
+    void typedLettersAreNotLost()
+    {
+        test::WindowFixture f;
+        Window w(f);
+        w->Text1->setFocus();
+        w->Check2->setChecked(true);
+        test::typeText(w->Text1, QStringLiteral("Ĉu ŝi vidis la grandan hundon?"));
+        QTest::mouseClick(w->jikko, Qt::LeftButton);
+        QCOMPARE(box(w->Text1), QStringLiteral("C^u s^i vidis la grandan hundon?"));
+        QVERIFY(box(w->Text3).contains(QStringLiteral("犬")));
+        QTest::mouseClick(w->nextB, Qt::LeftButton);
+        const QString recorded =
+            test::fromCp932Bytes(test::readBytes(f.path(QStringLiteral("espalvino_EJ.txt"))));
+        QVERIFY2(recorded.contains(QStringLiteral("C^u s^i vidis")), qPrintable(recorded));
+        QVERIFY(!recorded.contains(QStringLiteral("?u")));
+    }
+
+    // A long paste arrives whole (the old limit was 25,001 characters).
+    void aLongPasteIsNotCut()
+    {
+        test::WindowFixture f;
+        Window w(f);
+        QString text;
+        for (int i = 0; i < 4000; ++i) {
+            text += QStringLiteral("La granda hundo ŝatas la katon. ");
+        }
+        QGuiApplication::clipboard()->setText(text);
+        QTest::mouseClick(w->pasteBT, Qt::LeftButton);
+        QCOMPARE(box(w->Text1).size(), text.size() + 4000);
+        QVERIFY(box(w->Text1).endsWith(QStringLiteral("s^atas la katon. ")));
+        QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    // The gloss lines up only in a face where a Japanese character is two Latin columns wide;
+    // the gloss box and the bilingual viewer have such a face whenever one is installed.
+    void theGlossFaceLinesUpItsColumns()
+    {
+        test::WindowFixture f;
+        Window w(f);
+        bool isAnyInstalled = false;
+        for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese)) {
+            isAnyInstalled = isAnyInstalled || hasDoubleWidthJapanese(QFont(family));
+        }
+        if (!isAnyInstalled) {
+            QSKIP("no face with double-width Japanese is installed (scripts/test.sh installs one)");
+        }
+        QVERIFY(hasDoubleWidthJapanese(w->Text2->font()));
+    }
+
+    void fileOutputChoiceIsRemembered()
+    {
+        test::WindowFixture f;
+        {
+            Window w(f);
+            w->Check1->setChecked(false);
+            w->Check2->setChecked(true);
+            w->close();
+        }
+        Window again(f);
+        QVERIFY(!again->Check1->isChecked());
+        QVERIFY(again->Check2->isChecked());
     }
 
     void aFileThatCannotBeReadLosesNoText()
@@ -352,7 +443,8 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("Ĉu vi ŝatas “ĝin”?"));
         QTest::mouseClick(w->pasteBT, Qt::LeftButton);
         QCOMPARE(box(w->Text1), QStringLiteral("C^u vi s^atas \"g^in\"?"));
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("C^u vi s^atas \"g^in\"?"));
+        // The clipboard is the other programs' too: it keeps what was copied.
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Ĉu vi ŝatas “ĝin”?"));
         QCOMPARE(w->windowTitle(), QStringLiteral("エス日パルビノ Ver. 2.00   (無題)"));
         QCOMPARE(w->Text1->textCursor().position(), 0);
 

@@ -2,6 +2,7 @@
 // edited, "更新", "戻る", the word-class list and the unknown words.
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -163,6 +164,69 @@ private slots:
         QTest::mouseClick(o.window->cancelButton, Qt::LeftButton);
         QCOMPARE(o.window->Text2->toPlainText(), QString());
         QVERIFY(o.window->Text1->hasFocus());
+    }
+
+    // A reading the program could never use is refused with the expected form, and the boxes keep
+    // what was typed; a written update says so.
+    void aReadingWithoutClassIsRefusedAndKept()
+    {
+        test::WindowFixture f;
+        Open o(f);
+        updateD* w = o.window;
+        lookUp(w, QStringLiteral("jus"));
+        for (const QString& reading : {QStringLiteral("abc"),
+                                       QStringLiteral("ちょうど"),
+                                       QStringLiteral("ちょうど44"),
+                                       QStringLiteral("来る30")}) {
+            f.dialogs.messages.clear();
+            replaceReadings(w, reading);
+            QTest::mouseClick(w->updateButton, Qt::LeftButton);
+            QCOMPARE(f.dialogs.messages.size(), 1);
+            QVERIFY2(f.dialogs.messages[0].contains(QStringLiteral("ちょうど60")),
+                     qPrintable(f.dialogs.messages[0]));
+            QCOMPARE(w->Text1->text(), QStringLiteral("jus"));
+            QCOMPARE(w->Text2->toPlainText(), reading);
+            QCOMPARE(w->statusLabel->text(), QString());
+        }
+        replaceReadings(w, QStringLiteral("ちょうど60"));
+        QTest::mouseClick(w->updateButton, Qt::LeftButton);
+        QCOMPARE(w->statusLabel->text(), QStringLiteral("更新しました: jus"));
+        QTest::mouseClick(w->backButton, Qt::LeftButton);
+        QCOMPARE(stored(f, QStringLiteral("jus")), QStringLiteral("ちょうど60"));
+    }
+
+    // ĵus, jxus and j^us are one headword, stored in the program's notation.
+    void headwordsInEveryNotation()
+    {
+        test::WindowFixture f;
+        {
+            Open o(f);
+            lookUp(o.window, QStringLiteral("ĵus"));
+            QCOMPARE(o.window->Text1->text(), QStringLiteral("j^us"));
+            test::typeText(o.window->Text2, QStringLiteral("ちょうど60"));
+            QTest::mouseClick(o.window->updateButton, Qt::LeftButton);
+            QTest::mouseClick(o.window->backButton, Qt::LeftButton);
+            QVERIFY(f.dialogs.messages.isEmpty());
+        }
+        QCOMPARE(stored(f, QStringLiteral("jxus")), QStringLiteral("ちょうど60"));
+        QCOMPARE(stored(f, QStringLiteral("j^us")), QStringLiteral("ちょうど60"));
+    }
+
+    // "未知語" offers the word as the sentence wrote it, not what the unknown-word reading made of it.
+    void unknownWordsAsTheSentenceWroteThem()
+    {
+        test::WindowFixture f;
+        auto main = std::make_unique<honyaku>(
+            *f.engine, f.reporter, honyaku::Options{false, QString(), f.path(QStringLiteral("s.ini"))});
+        main->show();
+        main->Text1->setPlainText(QStringLiteral("Ĵus la hundo venis."));
+        QTest::mouseClick(main->jikko, Qt::LeftButton);
+        main->registrationAction->trigger();
+        updateD* w = main->registrationWindow();
+        QVERIFY(w != nullptr);
+        QTest::mouseClick(w->unknownButton, Qt::LeftButton);
+        QCOMPARE(w->Text1->text(), QStringLiteral("j^us"));
+        QTest::mouseClick(w->backButton, Qt::LeftButton);
     }
 
     void unknownWordsOfTheSentenceThenOfTheWholeRun()

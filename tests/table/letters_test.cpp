@@ -1,7 +1,7 @@
 // Letter normalisation into the "^"-notation.
 #include <gtest/gtest.h>
 
-#include "app/letters.h"
+#include "table/letters.h"
 #include "table/unicode.h"
 
 namespace esp {

@@ -8,11 +8,6 @@
 namespace esp {
 namespace {
 
-bool isDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 // A "NN-" or "Nx-" group: some reading ending where the new one begins has that class or class
 // group; in an empty table only class 0 counts as met.
 bool precedingGroupHolds(const WordTable& t, int first, std::u16string_view code)

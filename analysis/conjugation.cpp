@@ -86,9 +86,10 @@ void ConjugationTable::giveBareVerbsPlainForm(std::u16string& text) const
     while (p < text.size()) {
         const char16_t letter = text[p];
         // A row letter right after Japanese, and not the start of a Latin word or a code.
-        const bool isBare = text[p - 1] >= u'\u3000' && kRowLetters.find(letter) != std::u16string_view::npos &&
-                            (p + 1 == text.size() || !(isAsciiLetterOrDigit(text[p + 1]) ||
-                                                       text[p + 1] == u'%' || text[p + 1] == u'^'));
+        const bool isBare =
+            text[p - 1] >= u'\u3000' && kRowLetters.find(letter) != std::u16string_view::npos &&
+            (p + 1 == text.size() ||
+             !(isAsciiLetterOrDigit(text[p + 1]) || text[p + 1] == u'%' || text[p + 1] == u'^'));
         const std::u16string* form = isBare ? cell(letter, u'3') : nullptr;
         if (form == nullptr) {
             ++p;

@@ -36,11 +36,6 @@ constexpr std::u16string_view kTitles = u" s-ro s-ino f-ino d-ro sinjoro ";
 // Ordinal endings written after a hyphen: "3-a", "5-ajn".
 constexpr std::array<std::u16string_view, 4> kOrdinalEndings = {u"-an", u"-a", u"-ajn", u"-aj"};
 
-bool isDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 bool isCapital(std::u16string_view w)
 {
     return !w.empty() && w.front() >= u'A' && w.front() <= u'Z';

@@ -15,11 +15,6 @@
 namespace esp {
 namespace {
 
-bool endsWithAny(std::u16string_view w, std::initializer_list<std::u16string_view> endings)
-{
-    return std::ranges::any_of(endings, [&](std::u16string_view e) { return w.ends_with(e); });
-}
-
 std::u16string without(std::u16string_view w, std::size_t tail)
 {
     return std::u16string(w.substr(0, w.size() > tail ? w.size() - tail : 0));

@@ -115,8 +115,6 @@ private:
 
 void Gloss::taisb()
 {
-    ctx.trace.DumpT(t, u"*taisb");
-    joshiNew(ctx);
     repairOverlaps();
     std::vector<Column> columns = readEntries();
     readUnreadAndMerge(columns);
@@ -323,7 +321,7 @@ void Gloss::copyEntries()
 
 }  // namespace
 
-void taisb(LookupContext& ctx)
+void makeGloss(LookupContext& ctx)
 {
     Gloss(ctx).taisb();
 }

@@ -5,7 +5,8 @@
 
 namespace esp {
 
-// Composes the predicates, repairs overlapping entries and lays out the gloss text.
-void taisb(LookupContext& ctx);
+// The gloss (taisb, after the predicate composition): repairs overlapping entries, lays out the
+// gloss text and keeps a copy of the entries it was built from behind the sentence's own.
+void makeGloss(LookupContext& ctx);
 
 }  // namespace esp

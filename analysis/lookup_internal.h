@@ -50,10 +50,6 @@ void jihsoSB4(SentenceContext& ctx, int origin, int first, int end, std::u16stri
 
 // --- The lookup of one word form.
 
-// Everything the lookup of a sentence does before the gloss: tokens, readings, one reading per
-// stretch, the final rules and the sentence end.
-void lookUpWords(LookupContext& ctx, std::u16string_view sentence);
-
 // Punctuation, literals, amounts and numbers read here; anything else from the dictionary.
 void jishoS1_0(LookupContext& ctx, std::u16string_view word, int t, const WordForm& form = {});
 

@@ -14,16 +14,6 @@ std::u16string without(std::u16string_view w, std::size_t tail)
     return std::u16string(w.substr(0, w.size() > tail ? w.size() - tail : 0));
 }
 
-bool endsWithAny(std::u16string_view w, std::initializer_list<std::u16string_view> endings)
-{
-    for (const std::u16string_view e : endings) {
-        if (w.ends_with(e)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Endings that make a verb form, with the form's code.
 struct Ending {
     std::u16string_view ending;

@@ -98,10 +98,10 @@ void PostLookupPasses::Kanshi()
             const std::u16string determiner = ja(i);
             bool merged = false;
             const int first = following(i);
-            for (int n = first; n >= 0 && n <= ex() && t[n].entryStart == t[i].entryEnd; ++n) {
+            for (int n = first; n >= 0 && n <= ex() && from(n) == to(i); ++n) {
                 if (is(g(n), 1, 5, 6) && (!isArticle || form(n) != 2)) {
                     prependText(ja(n), determiner);
-                    t[n].entryStart = t[i].entryStart;
+                    from(n) = from(i);
                     merged = true;
                 }
             }

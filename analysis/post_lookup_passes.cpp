@@ -115,9 +115,9 @@ void PostLookupPasses::Hinconv()
                 if (k > 0) {
                     if (is(t.entryWordsJoined(k + 1), u"ne", u"no")) {
                         join(k, AsIs, Right);
-                        while (k + 1 <= ex() && t[k + 1].entryEnd == t[k].entryEnd && span(k + 1) == 1 &&
-                               removed(k + 1)) {
-                        }
+                        // The one-word readings left inside it go.
+                        removeWhile(k + 1,
+                                    [&] { return k + 1 <= ex() && to(k + 1) == to(k) && span(k + 1) == 1; });
                     }
                     c(k) = 32;
                 }
@@ -179,8 +179,7 @@ void PostLookupPasses::SakujoA()
     forwardPass(0, top(), [&](int& k) {
         if (span(k) > 1) {
             int j = k + 1;
-            while (j <= ex() && t[j].entryStart >= t[k].entryStart && t[j].entryEnd <= t[k].entryEnd &&
-                   t[j].entryEnd != 0) {
+            while (j <= ex() && from(j) >= from(k) && to(j) <= to(k) && to(j) != 0) {
                 if (contains(condition(j), u'=')) {
                     ++j;
                 } else if (!removed(j)) {
@@ -200,10 +199,9 @@ void PostLookupPasses::SakujoA()
         }
         // A noun reading with form 9 pushes out the form-1 noun reading of the same word.
         if (g(k) == 1 && form(k) == 9) {
-            if (t[k + 1].entryStart == t[k].entryStart && g(k + 1) == 1 && form(k + 1) == 1) {
+            if (from(k + 1) == from(k) && g(k + 1) == 1 && form(k + 1) == 1) {
                 remove(k + 1);
-            } else if (k > sx() && t[k - 1].entryStart == t[k].entryStart && g(k - 1) == 1 &&
-                       form(k - 1) == 1) {
+            } else if (k > sx() && from(k - 1) == from(k) && g(k - 1) == 1 && form(k - 1) == 1) {
                 remove(k - 1);
             }
         }
@@ -211,25 +209,18 @@ void PostLookupPasses::SakujoA()
     ctx.trace.dump(t, u" sakujoA EX");
     forwardPass(sx(), ex(), [&](int& k) {
         // Readings whose condition marks them for deletion go, however many stand in a row.
-        while (condition(k) == u"(DEL)" && removed(k)) {
-        }
+        removeWhile(k, [&] { return condition(k) == u"(DEL)"; });
         // A reading inside the longer reading before it goes; the entry that moves up is looked at
         // again.
         if (k > 0 && span(k - 1) >= 2) {
-            bool any = false;
-            while (t[k].entryStart > t[k - 1].entryStart && t[k].entryEnd <= t[k - 1].entryEnd &&
-                   removed(k)) {
-                any = true;
-            }
-            if (any) {
+            if (removeWhile(k, [&] { return from(k) > from(k - 1) && to(k) <= to(k - 1); })) {
                 --k;
             }
         }
     });
     forwardPass(sx(), ex(), [&](int& k) {
         // Readings marked for deletion go, however many stand in a row.
-        while (ja(k) == u"(DEL)" && removed(k)) {
-        }
+        removeWhile(k, [&] { return ja(k) == u"(DEL)"; });
         // An intensifier takes the adjective or adverb after it, unless it is a comparative.
         const int n = following(k);
         if (c(k) == 61 && n >= 0 && is(g(n), 5, 6)) {
@@ -251,9 +242,8 @@ void PostLookupPasses::SakujoA()
 
 bool PostLookupPasses::followsDeterminer(int k)
 {
-    for (int n = k - 1; n >= 0 && t[n].entryEnd >= t[k].entryStart; --n) {
-        if (t[n].entryEnd == t[k].entryStart &&
-            (c(n) == 80 || (t.firstToken(n) == u"'s" && t.findSameStart(k, 10) >= 0))) {
+    for (int n = k - 1; n >= 0 && to(n) >= from(k); --n) {
+        if (to(n) == from(k) && (c(n) == 80 || (t.firstToken(n) == u"'s" && t.findSameStart(k, 10) >= 0))) {
             return true;
         }
     }
@@ -265,8 +255,7 @@ void PostLookupPasses::SakujoTB()
     ctx.trace.dump(t, u" sakujoTB st");
     forwardPass(0, top(), [&](int& k) {
         // Adverb readings marked for deletion go, however many stand in a row.
-        while (c(k) == 60 && ja(k) == u"(DEL)" && removed(k)) {
-        }
+        removeWhile(k, [&] { return c(k) == 60 && ja(k) == u"(DEL)"; });
     });
     // Readings from multi-word expressions (those with a condition) that lose to their
     // neighbours. A removed entry's place is looked at again; the last entry never is.
@@ -292,13 +281,11 @@ void PostLookupPasses::SakujoTB()
         }
         // An expression of three words or more pushes out the readings inside it.
         if (span(k) > 2) {
-            while (k < top() && is(t.spanRelation(k, k + 1), 0, 1) && removed(k + 1)) {
-            }
+            removeWhile(k + 1, [&] { return k < top() && is(t.spanRelation(k, k + 1), 0, 1); });
         }
         // So does a noun expression of two words or more.
         if (span(k) >= 2 && g(k) == 1) {
-            while (k < top() && is(t.spanRelation(k, k + 1), 0, 1) && removed(k + 1)) {
-            }
+            removeWhile(k + 1, [&] { return k < top() && is(t.spanRelation(k, k + 1), 0, 1); });
         }
         // Of a pair of readings that exclude each other, this one goes when its partner is there.
         if (t.pairPartner(k, u'+') >= 0 || t.pairPartner(k, u'-') >= 0) {
@@ -315,8 +302,7 @@ void PostLookupPasses::TB2()
     ctx.trace.dump(t, u" TB2 strt");
     forwardPass(1, top(), [&](int& k) {
         // A reading that starts inside the one before it and ends with it is a leftover of it.
-        if (t[k].entryStart > t[k - 1].entryStart && t[k].entryStart < t[k - 1].entryEnd &&
-            t[k].entryEnd == t[k - 1].entryEnd) {
+        if (from(k) > from(k - 1) && from(k) < to(k - 1) && to(k) == to(k - 1)) {
             remove(k);
         }
     });

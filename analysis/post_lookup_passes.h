@@ -36,9 +36,20 @@ private:
     int following(int k);
     // The class of the next adjacent entry; 0 when there is none.
     int classAfter(int k);
-    int span(int k) { return t[k].entryEnd - t[k].entryStart; }
     // Removes entry k; false when the table refused (nothing left to remove).
     bool removed(int k);
+    // Removes what stands at k for as long as the test holds of it; whether anything went.
+    template <class Test> bool removeWhile(int k, Test holds)
+    {
+        bool any = false;
+        while (holds()) {
+            if (!removed(k)) {
+                break;
+            }
+            any = true;
+        }
+        return any;
+    }
 
     void datesub(int k);
     bool followsDeterminer(int k);

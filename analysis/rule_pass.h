@@ -1,7 +1,8 @@
 // The vocabulary the rule passes are written in. A rule tests and rewrites entries by absolute
 // index with the letters the rule tables use: c (class), g (major class), m (clause mark),
-// s (case mark), ja (Japanese text), src and low (source words as typed and lower-cased), end,
-// start and start2 (clause boundaries), and acts with join, join3, remove and strip. A pass class
+// s (case mark), ja (Japanese text), src and low (source words as typed and lower-cased), from
+// and to (the tokens covered), end, start and start2 (clause boundaries), and acts with join,
+// join3, remove and strip. A pass class
 // derives from RulePass and writes each pass as one forwardPass or backwardPass call.
 #pragma once
 
@@ -55,6 +56,10 @@ protected:
     std::u16string& ja(int k) { return at(k).entryJapanese; }
     std::int16_t& form(int k) { return at(k).verbForm; }
     std::u16string& condition(int k) { return at(k).entryCondition; }
+    // The tokens an entry covers: from(k) up to, not including, to(k).
+    std::int16_t& from(int k) { return at(k).entryStart; }
+    std::int16_t& to(int k) { return at(k).entryEnd; }
+    int span(int k) { return to(k) - from(k); }
     std::u16string src(int k) const { return reaches(k) ? t.entryWords(k) : std::u16string(); }
     std::u16string low(int k) const { return reaches(k) ? t.entryWordsLower(k) : std::u16string(); }
 
@@ -87,6 +92,13 @@ protected:
         if (reaches(k)) {
             t.strip(k);
         }
+    }
+
+    // The table dump a stage writes between its passes, with the text kept in front of and
+    // behind the range.
+    void dump(std::u16string_view label)
+    {
+        ctx.trace.dump4(t, label, ctx.translationPrefix, ctx.translationSuffix);
     }
 
     // The pass loops, with this range's bounds.

@@ -1,14 +1,11 @@
-// The lookup phase of one sentence: every reading of every token, one reading per stretch, the
-// date and number rules, a sentence end, the predicates and the gloss, then the post-lookup passes.
+// The steps of the lookup phase that read the sentence's tokens: tokenising, every reading of
+// every token, the date and number rules with the closing entry, and the sentence end.
 #include "analysis/word_lookup.h"
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
-#include "analysis/gloss.h"
 #include "analysis/lookup_internal.h"
-#include "analysis/post_lookup_passes.h"
 #include "analysis/rule_pass.h"
 #include "analysis/tokenizer.h"
 #include "table/string_utils.h"
@@ -191,34 +188,45 @@ void countWordTokens(const WordTable& t, UnknownWordLog& log)
 
 }  // namespace
 
-void lookUpWords(LookupContext& ctx, std::u16string_view sentence)
+void tokenise(LookupContext& ctx, std::u16string_view sentence)
 {
     WordTable& t = ctx.sentence.table;
-    Trace& trace = ctx.sentence.trace;
-    trace.line(u"ESPjishohiku 0 eg$=", sentence);
+    ctx.sentence.trace.line(u"ESPDICHiku 0");
+    // The fields the tokeniser leaves to the steps that write them. Some of those steps read them
+    // first (the slots after the last entry, a closing entry that gets only its class and span),
+    // so a sentence starts with all of them empty and nothing of the sentence before can reach it.
+    t.clearCarriedFields();
+    ctx.sentence.trace.line(u"ESPjishohiku 0 eg$=", sentence);
     splitSentence(t, sentence);
     t.TOP = 0;
     t.sx = 0;
     t.ex = 0;
     t.shiftLimit = 0;
-
     if (ctx.unknownLog != nullptr) {
         countWordTokens(t, *ctx.unknownLog);
     }
+}
+
+void lookUpTokens(LookupContext& ctx)
+{
+    WordTable& t = ctx.sentence.table;
     for (int k = 0; k < WordTable::kTokenSlots && !t.token(k).tokenText.empty();) {
-        trace.line(u"================ jishohuku ct=", k);
+        ctx.sentence.trace.line(u"================ jishohuku ct=", k);
         lookUpToken(ctx, k);
         // An expression of three or more words has read the next two tokens already.
         k += cover(t, k + 1) != 0 && cover(t, k + 2) != 0 ? 3 : 1;
     }
-
-    trace.DumpT(t, u"dic end4 (Espjishohiku)");
+    ctx.sentence.trace.DumpT(t, u"dic end4 (Espjishohiku)");
+    // The overlap elimination that follows shifts every entry found here.
     t.shiftLimit = t.TOP;
-    chkDelnew(ctx.sentence);
+}
+
+void applyFinalLookupRules(LookupContext& ctx)
+{
+    WordTable& t = ctx.sentence.table;
+    Trace& trace = ctx.sentence.trace;
     trace.DumpT(t, u"jishohiku end ");
-
     FinalRules(ctx.sentence).run();
-
     trace.DumpT(t, u"TAISB --------mae");
     if (t.ex > 0 && t[t.ex].wordClass > 1 && t.TOP + 1 < WordTable::kEntrySlots) {
         ++t.TOP;
@@ -233,10 +241,22 @@ void lookUpWords(LookupContext& ctx, std::u16string_view sentence)
     trace.DumpT(t, u"TAISB mae");
 }
 
-void ESPjishohiku(LookupContext& ctx, std::u16string_view sentence)
+void settleSentenceEnd(LookupContext& ctx)
 {
-    lookUpWords(ctx, sentence);
-    taisb(ctx);
+    WordTable& t = ctx.sentence.table;
+    // A trailing boundary without a reading after it becomes the sentence end.
+    if (t.TOP > 2 && t[t.TOP].entryStart == 0 && t[t.TOP - 1].entryStart != 0 &&
+        (t[t.TOP - 1].wordClass == 0 || t[t.TOP - 1].wordClass == 2)) {
+        --t.TOP;
+        t[t.TOP].wordClass = 1;
+    }
+    t.ex = t.TOP;
+    // The sentence end gets a token of its own after the last one.
+    if (t[t.TOP].entryStart == 0 && t[t.TOP].wordClass == 1) {
+        t[t.TOP].entryStart = static_cast<std::int16_t>(t.tokenCount + 1);
+        t[t.TOP].entryEnd = static_cast<std::int16_t>(t.tokenCount + 2);
+        t.token(t.tokenCount + 1).tokenText = u" ";
+    }
 }
 
 void jishoS1_0(LookupContext& ctx, std::u16string_view word, int t, const WordForm& form)
@@ -275,46 +295,6 @@ void jishoS1_0(LookupContext& ctx, std::u16string_view word, int t, const WordFo
         return;
     }
     jishoS1B(ctx, 0, w, t, form);
-}
-
-bool lookupBeforePasses(LookupContext& ctx, std::u16string_view sentence)
-{
-    WordTable& t = ctx.sentence.table;
-    ctx.sentence.trace.line(u"ESPDICHiku 0");
-    const std::u16string_view text = trimBlanks(sentence);
-    if (text.empty()) {
-        return false;
-    }
-    ESPjishohiku(ctx, text);
-    // A trailing boundary without a reading after it becomes the sentence end.
-    if (t.TOP > 2 && t[t.TOP].entryStart == 0 && t[t.TOP - 1].entryStart != 0 &&
-        (t[t.TOP - 1].wordClass == 0 || t[t.TOP - 1].wordClass == 2)) {
-        --t.TOP;
-        t[t.TOP].wordClass = 1;
-    }
-    t.ex = t.TOP;
-    // The sentence end gets a token of its own after the last one.
-    if (t[t.TOP].entryStart == 0 && t[t.TOP].wordClass == 1) {
-        t[t.TOP].entryStart = static_cast<std::int16_t>(t.tokenCount + 1);
-        t[t.TOP].entryEnd = static_cast<std::int16_t>(t.tokenCount + 2);
-        t.token(t.tokenCount + 1).tokenText = u" ";
-    }
-    return true;
-}
-
-void ESPDICHiku(LookupContext& ctx, std::u16string_view sentence)
-{
-    // What was kept from earlier sentences holds only for the file as it still is. The file is
-    // asked once for the whole sentence instead of at every search: nothing in this engine
-    // writes it meanwhile, and another process's edit is seen from the next sentence on.
-    std::optional<Dictionary::FileCheckHold> hold;
-    if (ctx.cache != nullptr) {
-        ctx.dictionary.noteFileChanges();
-        hold.emplace(ctx.dictionary);
-    }
-    if (lookupBeforePasses(ctx, sentence)) {
-        Espjishohiku2(ctx.sentence);
-    }
 }
 
 }  // namespace esp

@@ -1,6 +1,7 @@
-// The lookup phase of one sentence: tokens, every reading of every token, one reading per
-// stretch, the final date and number rules, the predicates and the gloss, then the post-lookup
-// passes.
+// The steps of the lookup phase that read the tokens of a sentence, in the order the sentence
+// translator runs them; between them stand the overlap elimination (chkDelnew), the predicate
+// composition (joshiNew) and the gloss (taisb). Together they were ESPjishohiku, and with the
+// post-lookup passes (Espjishohiku2) the whole lookup phase, ESPDICHiku.
 #pragma once
 
 #include <string_view>
@@ -9,15 +10,18 @@
 
 namespace esp {
 
-// The whole lookup phase of a sentence; an empty sentence leaves the table as it was.
-void ESPDICHiku(LookupContext& ctx, std::u16string_view sentence);
+// Cuts the sentence (trimmed, not blank) into tokens and starts an empty table; nothing of the
+// sentence before reaches it. With a log, its word tokens are counted.
+void tokenise(LookupContext& ctx, std::u16string_view sentence);
 
-// The lookup phase up to the post-lookup passes: the table and the gloss as the gloss box shows
-// them. False for an empty sentence, which leaves the table as it was.
-bool lookupBeforePasses(LookupContext& ctx, std::u16string_view sentence);
+// Every reading of every token: the dictionary, the morphology, compounds, numbers and unknown
+// words, as entries in order. With a log, the tokens left to the unknown-word reading go into it.
+void lookUpTokens(LookupContext& ctx);
 
-// Tokenises the sentence, looks up every token and leaves the annotated entries 0 to TOP, the
-// last one a sentence end, with the gloss built.
-void ESPjishohiku(LookupContext& ctx, std::u16string_view sentence);
+// The date and number rules over the one reading left per stretch, and a closing entry.
+void applyFinalLookupRules(LookupContext& ctx);
+
+// After the gloss: a boundary left last becomes the sentence end, which gets a token of its own.
+void settleSentenceEnd(LookupContext& ctx);
 
 }  // namespace esp

@@ -13,8 +13,7 @@
 
 #include "app/dictionary_lifecycle.h"
 #include "app/engine.h"
-#include "app/translation_driver.h"
-#include "app/translation_run.h"
+#include "app/sentence_translator.h"
 
 namespace esp {
 
@@ -78,21 +77,17 @@ struct Pending {
 
 class BatchTranslation::Worker {
 public:
-    explicit Worker(Paths paths) : engine(reporter, std::move(paths))
-    {
-        engine.driver.controls.mode = RunMode::Batch;
-    }
+    explicit Worker(Paths paths) : engine(reporter, std::move(paths)) {}
 
-    // The sentence through both phases, as the batch run takes it from the source box.
+    // The sentence as the batch run takes it from the source box.
     void translate(Pending& p)
     {
         reporter.into = &p.reports;
         try {
-            engine.run.Text1 = p.source;
-            translateSentence(engine);
-            p.result.source = engine.run.Text1;
-            p.result.gloss = engine.run.Text2;
-            p.result.translation = engine.run.Text3;
+            SentenceResult result = engine.translator().translate(p.source);
+            p.result.source = std::move(p.source);
+            p.result.gloss = std::move(result.gloss);
+            p.result.translation = std::move(result.translation);
         } catch (...) {
             p.failure = std::current_exception();
         }
@@ -267,12 +262,10 @@ int BatchTranslation::open()
     return 0;
 }
 
-void BatchTranslation::translate(std::u16string text, const SentenceSink& sink)
+void BatchTranslation::translate(const SentenceSource& next, const SentenceSink& sink)
 {
-    // The run-start preparation and the extraction, as Translate does them on the source box.
-    TranslationRun extraction;
-    extraction.Text1 = std::move(text);
-    if (workers_.empty() || !extraction.beginTranslate()) {
+    std::u16string sentence;
+    if (workers_.empty() || !next(sentence)) {
         return;
     }
 
@@ -307,20 +300,18 @@ void BatchTranslation::translate(std::u16string text, const SentenceSink& sink)
             published = added;
         }
     };
-    while (!extraction.Text1.empty()) {
+    do {
         if (added - written == static_cast<long long>(ring.size())) {
             publish();
             writeOut(written + 1, true);
         }
-        ring.at(added).source = extraction.Text1;
+        ring.at(added).source = std::move(sentence);
         ++added;
         if (added - published >= kHandful) {
             publish();
             writeOut(added, false);
         }
-        extraction.Text1.clear();
-        extraction.getdata();
-    }
+    } while (next(sentence));
     publish();
     ring.close();
     writeOut(added, true);

@@ -22,6 +22,8 @@ struct TranslatedSentence {
     std::u16string translation;  // the translation box
 };
 
+// Gives the next sentence; false when there is none.
+using SentenceSource = std::function<bool(std::u16string& sentence)>;
 // Receives every sentence, in input order.
 using SentenceSink = std::function<void(const TranslatedSentence&)>;
 
@@ -39,10 +41,11 @@ public:
     // Opens the dictionary for every engine: 0, or -1 when it cannot be opened (reported).
     int open();
 
-    // Translates the text as the source box would hold it, one thread per engine, and hands each
-    // sentence to the sink on the calling thread. An exception thrown while translating a
-    // sentence is thrown again here, in its turn.
-    void translate(std::u16string text, const SentenceSink& sink);
+    // Translates the sentences `next` gives (false when there are no more), one thread per engine,
+    // and hands each to the sink on the calling thread, in order. The sentences are taken as
+    // they come, so a text of any length is held only a few sentences at a time. An exception
+    // thrown while translating a sentence is thrown again here, in its turn.
+    void translate(const SentenceSource& next, const SentenceSink& sink);
 
     class Worker;
 

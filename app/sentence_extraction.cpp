@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "table/letters.h"
 #include "table/string_utils.h"
 
 namespace esp {
@@ -151,6 +152,21 @@ void RemainingSource::assign(std::u16string text)
     buffer_ = std::move(text);
     begin_ = 0;
     end_ = buffer_.size();
+    isFinished_ = true;
+    searches_.fill({});
+    lookaheads_.fill({});
+}
+
+void RemainingSource::append(std::u16string_view text)
+{
+    // What was cut off goes first, so the buffer holds no more than the text not yet cut.
+    buffer_.erase(end_);
+    buffer_.erase(0, begin_);
+    buffer_.append(text);
+    begin_ = 0;
+    end_ = buffer_.size();
+    isFinished_ = false;
+    // A search that found nothing, or ran to the old end, may find something now.
     searches_.fill({});
     lookaheads_.fill({});
 }
@@ -160,7 +176,7 @@ void RemainingSource::trimBlanks()
     while (begin_ < end_ && buffer_[begin_] == u' ') {
         ++begin_;
     }
-    while (end_ > begin_ && buffer_[end_ - 1] == u' ') {
+    while (isFinished_ && end_ > begin_ && buffer_[end_ - 1] == u' ') {
         --end_;
     }
 }
@@ -179,7 +195,9 @@ std::u16string RemainingSource::takeFront(std::size_t n)
     begin_ += n;
     if (begin_ == end_) {
         // Nothing is left to search: give the memory back.
+        const bool isFinished = isFinished_;
         clear();
+        isFinished_ = isFinished;
     }
     return front;
 }
@@ -221,9 +239,11 @@ std::size_t RemainingSource::firstNonBlank(Lookahead which, std::size_t from)
     return cache.hit - begin_;
 }
 
-std::size_t findCutPosition(RemainingSource& rest)
+std::size_t findCutPosition(RemainingSource& rest, bool* isSure)
 {
     constexpr std::size_t npos = RemainingSource::npos;
+    // Whether a look ahead ran into the end of a text that goes on.
+    bool isOpen = false;
     // The cut is a 1-based position: the sentence ends with the character there.
     std::size_t cut = kNoCut;
     const auto lowerTo = [&](std::size_t index) {
@@ -239,6 +259,7 @@ std::size_t findCutPosition(RemainingSource& rest)
         if (next != npos && isCapital(rest[next])) {
             lowerTo(lineBreak);
         }
+        isOpen = isOpen || next == npos;
     }
     // An empty line ends a paragraph.
     lowerTo(rest.find(Search::EmptyLine, 0));
@@ -275,6 +296,7 @@ std::size_t findCutPosition(RemainingSource& rest)
         if (next != npos && isCapital(rest[next])) {
             lowerTo(quote);
         }
+        isOpen = isOpen || next == npos;
     }
 
     // Overlong: an ideographic full stop anywhere ends it, or else the second blank counted
@@ -284,6 +306,7 @@ std::size_t findCutPosition(RemainingSource& rest)
         if (ideographic != npos) {
             cut = ideographic + 1;
         }
+        isOpen = isOpen || ideographic == npos || rest.size() < kBlankScanHigh;
         if (ideographic == npos) {
             int blanks = 0;
             for (std::size_t position = kBlankScanHigh; position >= kBlankScanLow; --position) {
@@ -294,7 +317,146 @@ std::size_t findCutPosition(RemainingSource& rest)
             }
         }
     }
+    if (isSure != nullptr) {
+        // A pattern that begins in the last few characters is not seen yet; one found earlier
+        // comes first whatever follows.
+        constexpr std::size_t kLongestPattern = 4;
+        *isSure = rest.isFinished() || (!isOpen && cut + kLongestPattern <= rest.size());
+    }
     return cut;
+}
+
+std::u16string prepareSourceText(std::u16string_view text, char16_t before)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        switch (c) {
+        case u'\n':
+            // CR LF loses its LF; a line fed by LF alone (as files written on other systems
+            // give it) keeps its break as a CR instead of joining the two lines.
+            if ((i == 0 ? before : text[i - 1]) != u'\r') {
+                out.push_back(u'\r');
+            }
+            break;
+        case u'\u201C':
+        case u'\u201D':
+            out.push_back(u'"');
+            break;
+        case u'\u3000':
+            out.push_back(u' ');
+            break;
+        case u'．':
+            out.push_back(u'.');
+            break;
+        case u'，':
+            out.push_back(u',');
+            break;
+        default:
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::u16string boxSentence(const CutSentence& cut)
+{
+    return std::u16string(trimBlanks(normaliseLetters(cut.prefix + cut.sentence)));
+}
+
+namespace {
+
+// Whether the continuation of a quotation can be decided on what has arrived.
+bool isContinuationSure(RemainingSource& rest, std::u16string_view sentence)
+{
+    if (rest.isFinished() || sentence.empty() || sentence.back() != u'"') {
+        return true;
+    }
+    const std::size_t first = rest.firstNonBlank(Lookahead::AtFront, 0);
+    if (first == RemainingSource::npos || rest.size() < kContinuationEnd + 4) {
+        return false;
+    }
+    return !isSmall(rest[first]) || rest.find(Search::FullStopBlank, 0) != RemainingSource::npos;
+}
+
+}  // namespace
+
+SentenceStream SentenceStream::over(std::u16string text)
+{
+    auto whole = std::make_shared<std::u16string>(std::move(text));
+    return SentenceStream([whole](std::u16string& piece) {
+        if (whole->empty()) {
+            return false;
+        }
+        piece = std::move(*whole);
+        whole->clear();
+        return true;
+    });
+}
+
+bool SentenceStream::readMore()
+{
+    if (rest_.isFinished()) {
+        return false;
+    }
+    std::u16string piece;
+    if (!read_(piece)) {
+        rest_.finish();
+        return false;
+    }
+    // The run-start preparation, as on the whole text: a CR LF cut between two pieces is one break.
+    rest_.append(prepareSourceText(piece, lastPrepared_));
+    if (!piece.empty()) {
+        lastPrepared_ = piece.back();
+    }
+    return true;
+}
+
+void SentenceStream::fill()
+{
+    while (!rest_.isFinished() && rest_.size() < readAhead_) {
+        readMore();
+    }
+}
+
+bool SentenceStream::next(std::u16string& sentence)
+{
+    while (true) {
+        // The front as a cut prepares it, once: blanks, line breaks, blanks. A step that runs
+        // out of text goes on in what arrives next.
+        for (int step = 0; step < 3;) {
+            if (step == 1) {
+                rest_.dropLeadingCarriageReturns();
+            } else {
+                rest_.trimBlanks();
+            }
+            if (!rest_.empty() || !readMore()) {
+                ++step;
+            }
+        }
+        fill();
+        rest_.trimBlanks();  // the end, once the text has one
+        if (rest_.empty()) {
+            return false;
+        }
+        CutSentence cut;
+        takeListNumbering(rest_, cut.prefix);
+        bool isSure = false;
+        std::size_t position = findCutPosition(rest_, &isSure);
+        while (!isSure && readMore()) {
+            position = findCutPosition(rest_, &isSure);
+        }
+        std::u16string text = rest_.takeFront(position);
+        while (!isContinuationSure(rest_, text) && readMore()) {
+        }
+        continueAfterQuotation(rest_, text);
+        cut.sentence = cleanUp(text);
+        sentence = boxSentence(cut);
+        if (!sentence.empty()) {
+            return true;
+        }
+    }
 }
 
 CutSentence cutSentence(RemainingSource& rest)

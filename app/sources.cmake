@@ -7,6 +7,7 @@ list(APPEND ESPALVINO_ENGINE_SOURCES
     app/translation_run.cpp
     app/text_tools.cpp
 
+    app/sentence_translator.cpp
     app/translation_driver.cpp
     app/batch_translation.cpp
     app/bilingual_file.cpp

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "table/cp932.h"
+#include "table/string_utils.h"
 #include "table/unicode.h"
 
 namespace esp {
@@ -17,26 +18,6 @@ constexpr std::u16string_view kCrLf = u"\r\n";
 std::u16string systemError()
 {
     return utf8ToUtf16(std::strerror(errno));
-}
-
-// Lines of a text, ended by CR LF, CR or LF; a last line without an end counts too.
-std::vector<std::u16string_view> splitLines(std::u16string_view text)
-{
-    std::vector<std::u16string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t stop = text.find_first_of(u"\r\n", start);
-        if (stop == std::u16string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, stop - start));
-        start = stop + 1;
-        if (text[stop] == u'\r' && start < text.size() && text[start] == u'\n') {
-            ++start;
-        }
-    }
-    return lines;
 }
 
 }  // namespace

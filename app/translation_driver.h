@@ -1,21 +1,15 @@
-// The engine side of the main window's translation: the Translate, Next data and Clear buttons,
-// the two phases of one sentence, and the generation phase of a sentence ("translate start").
+// The engine side of the main window's translation: the Translate, Next data and Clear buttons
+// and the state they keep between presses. No step of the pipeline is here: each sentence goes
+// to the engine's sentence translator.
 //
-// A window keeps `engine.driver.controls` in step with its mode buttons and check boxes, attaches
-// the bilingual file once (`engine.bilingualFile.showViewer = ...;
-// engine.run.setHooks(engine.bilingualFile);`), calls the handlers below from its buttons, and
-// shows `engine.run` (Text1, Text2, Text3, kensu, nextBEnabled) whenever the engine lets pending
+// A window keeps `engine.driver().controls` in step with its mode buttons and check boxes, attaches
+// the bilingual file once (`engine.bilingualFile().showViewer = ...;
+// engine.run().setHooks(engine.bilingualFile());`), calls the handlers below from its buttons, and
+// shows `engine.run()` (Text1, Text2, Text3, kensu, nextBEnabled) whenever the engine lets pending
 // events run through Reporter::keepResponsive and after each handler returns.
 #pragma once
 
-#include <functional>
 #include <string>
-#include <string_view>
-#include <vector>
-
-#include "analysis/lookup_context.h"
-#include "analysis/sentence_context.h"
-#include "generation/generation_driver.h"
 
 namespace esp {
 
@@ -72,32 +66,9 @@ void showBilingualFile(Engine& engine);
 // The bilingual viewer's "戻る": the file is closed and the next Translate starts a new run.
 void bilingualViewerClosed(Engine& engine);
 
-// The sentence in the source box through both phases: the gloss goes to Text2 and the
-// translation to Text3. A sentence of blanks has an empty gloss and translation.
+// The sentence in the source box through the sentence translator: the gloss goes to Text2 and
+// the translation to Text3, its unknown words to the run. A sentence of blanks has an empty gloss
+// and translation.
 void translateSentence(Engine& engine);
-
-// The words a lookup left to the unknown-word reading, as the registration window offers them:
-// as written in the sentence, the capital of the sentence's first word lowered.
-std::vector<std::u16string> registrationForms(const std::vector<std::u16string>& unknownWords,
-                                              std::u16string_view firstToken);
-
-// The lookup phase of one sentence: the word table and the gloss (engine.run.glossText). Nothing
-// of the sentence before reaches it. With a log, its word tokens and unknown words are added to it.
-void lookupPhase(Engine& engine, std::u16string_view sentence, UnknownWordLog* unknownLog = nullptr);
-
-// The generation phase on the table the lookup phase left: the translation.
-std::u16string generationPhase(Engine& engine);
-
-// Generates the range sx to ex with a label; TRANmain, or a stand-in in tests.
-using RangeGenerator = std::function<void(SentenceContext&, std::u16string_view label)>;
-
-// "translate start": settles the closing entry, moves leading items into the prefix, generates
-// each quotation, parenthesis and clause before ";", then the whole sentence, and returns its
-// translation with the conjugation codes resolved and no working marker left.
-std::u16string translateStart(SentenceContext& ctx, const RangeGenerator& generate = TRANmain);
-
-// Removes the markers that steer the generation ("?u", "??", "!!", "{否定}", "?>", "(DEL)" and
-// the like) from a finished translation. Affix glosses in "<...>" and "～" stay.
-void removeWorkingMarkers(std::u16string& text);
 
 }  // namespace esp

@@ -23,38 +23,18 @@ std::u16string counterText(int n)
 
 }  // namespace
 
-std::u16string prepareSourceText(std::u16string_view text)
+std::vector<std::u16string> registrationForms(const std::vector<std::u16string>& unknownWords,
+                                              std::u16string_view firstToken)
 {
-    std::u16string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        switch (c) {
-        case u'\n':
-            // CR LF loses its LF; a line fed by LF alone (as files written on other systems
-            // give it) keeps its break as a CR instead of joining the two lines.
-            if (i == 0 || text[i - 1] != u'\r') {
-                out.push_back(u'\r');
-            }
-            break;
-        case u'\u201C':
-        case u'\u201D':
-            out.push_back(u'"');
-            break;
-        case u'\u3000':
-            out.push_back(u' ');
-            break;
-        case u'．':
-            out.push_back(u'.');
-            break;
-        case u'，':
-            out.push_back(u',');
-            break;
-        default:
-            out.push_back(c);
+    std::vector<std::u16string> forms;
+    for (const std::u16string& word : unknownWords) {
+        std::u16string form = word;
+        if (word == firstToken && !form.empty() && form.front() >= u'A' && form.front() <= u'Z') {
+            form.front() = static_cast<char16_t>(form.front() - u'A' + u'a');
         }
+        forms.push_back(std::move(form));
     }
-    return out;
+    return forms;
 }
 
 bool TranslationRun::beginTranslate()
@@ -110,15 +90,12 @@ void TranslationRun::getdata()
         }
         ++sentenceIndex;
         kensu = counterText(sentenceIndex);
-        Text1 = std::u16string(trimBlanks(normaliseLetters(cut.prefix + cut.sentence)));
+        Text1 = boxSentence(cut);
     } while (Text1.empty() && !remainingSource.empty());
 }
 
 void TranslationRun::clear()
 {
-    glossText.clear();
-    currentSentence.clear();
-    translationText.clear();
     remainingSource.clear();
     Text1.clear();
     Text2.clear();

@@ -27,9 +27,10 @@ public:
     virtual void showBilingualViewer() {}
 };
 
-// The source text as a run starts on it: every line break becomes one carriage return, the
-// curly double quotes become '"', and the full-width blank, full stop and comma become ASCII.
-std::u16string prepareSourceText(std::u16string_view text);
+// The words a lookup left to the unknown-word reading, as the registration window offers them:
+// as written in the sentence, the capital of the sentence's first word lowered.
+std::vector<std::u16string> registrationForms(const std::vector<std::u16string>& unknownWords,
+                                              std::u16string_view firstToken);
 
 class TranslationRun {
 public:
@@ -88,10 +89,6 @@ public:
     // Run state.
     RemainingSource remainingSource;  // the text not yet cut into sentences
     int sentenceIndex = 0;            // sentences taken in this run; 0 when none is active
-    std::u16string currentSentence;
-    std::u16string glossText;
-    std::u16string translationText;
-    std::u16string translationPrefix;
     // -1: no bilingual file is written; otherwise the number of sentences in it. Wider than the
     // 16 bits it once had, so that a long text cannot overflow it.
     int bilingualState = -1;

@@ -1,5 +1,5 @@
-// The lookup phase of every proverb of the fortunes-eo package (or of the UTF-8 file that
-// ESPALVINO_CORPUS names, one sentence per "%"-separated item) with the dictionary the build
+// Every proverb of the fortunes-eo package (or of the UTF-8 file that ESPALVINO_CORPUS names, one
+// sentence per "%"-separated item) through the sentence translator with the dictionary the build
 // makes: words per second, and dictionary block reads and searches per word.
 #include <benchmark/benchmark.h>
 
@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/lookup_context.h"
-#include "analysis/word_lookup.h"
 #include "app/dictionary_lifecycle.h"
 #include "app/engine.h"
 #include "app/paths.h"
@@ -60,35 +58,9 @@ std::vector<std::u16string> proverbs()
     return items;
 }
 
-// A token that holds a letter is a word.
-bool isWord(std::u16string_view token)
-{
-    for (const char16_t c : token) {
-        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) {
-            return true;
-        }
-    }
-    return false;
-}
-
 struct LookupPhase {
     SilentReporter reporter;
     esp::Engine engine{reporter, esp::Paths::inDirectory(esp::programDirectory())};
-    std::u16string suffix;
-    int lastGlossEntry = 0;
-    esp::SentenceContext sentence{engine.table,
-                                  engine.trace,
-                                  engine.reporter,
-                                  engine.run.translationPrefix,
-                                  suffix,
-                                  engine.conjugationTable};
-    esp::LookupContext lookup{sentence,
-                              engine.dictionary,
-                              engine.affixTable,
-                              engine.run.glossText,
-                              lastGlossEntry,
-                              nullptr,
-                              &engine.lookupCache};
     bool isOpen = esp::ensureDictionaryOpen(engine) == 0;
 };
 
@@ -104,17 +76,13 @@ void BM_LookupPhase(benchmark::State& state)
         state.SkipWithError("espalvino.dic is not beside the benchmark");
         return;
     }
-    const esp::DictionarySlot& slot = *phase.engine.dictionary.slot(0);
+    const esp::DictionarySlot& slot = *phase.engine.dictionary().slot(0);
     long long words = 0;
     const long long blocksBefore = slot.blocksRead;
     const long long searchesBefore = slot.searches;
     for (auto _ : state) {
         for (const std::u16string& item : items) {
-            esp::ESPDICHiku(phase.lookup, item);
-            const esp::WordTable& t = phase.engine.table;
-            for (int i = 0; i < t.tokenCount; ++i) {
-                words += isWord(t.token(i).tokenText) ? 1 : 0;
-            }
+            words += phase.engine.translator().translate(item).wordTokens;
         }
     }
     const double perWord = words > 0 ? 1.0 / static_cast<double>(words) : 0.0;

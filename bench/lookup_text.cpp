@@ -54,9 +54,7 @@ int main(int argc, char** argv)
     }
     std::string out;
     while (!extraction.Text1.empty()) {
-        engine.run.glossText.clear();
-        esp::lookupPhase(engine, esp::normaliseLetters(extraction.Text1));
-        out = esp::utf16ToUtf8(engine.run.glossText);
+        out = esp::utf16ToUtf8(engine.translator().translate(extraction.Text1).gloss);
         std::fwrite(out.data(), 1, out.size(), stdout);
         extraction.Text1.clear();
         extraction.getdata();

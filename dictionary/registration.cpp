@@ -31,25 +31,6 @@ Record blockRecord(std::string_view text, int link)
     return record;
 }
 
-std::vector<std::u16string_view> rawLines(std::u16string_view text)
-{
-    std::vector<std::u16string_view> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t stop = text.find_first_of(u"\r\n", start);
-        if (stop == std::u16string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, stop - start));
-        start = stop + 1;
-        if (text[stop] == u'\r' && start < text.size() && text[start] == u'\n') {
-            ++start;
-        }
-    }
-    return lines;
-}
-
 std::u16string joinLines(const std::vector<std::u16string>& lines)
 {
     std::u16string text;
@@ -156,7 +137,7 @@ std::u16string trimReadingsText(std::u16string_view text)
 std::vector<std::u16string> readingLines(std::u16string_view text)
 {
     std::vector<std::u16string> lines;
-    for (const std::u16string_view line : rawLines(text)) {
+    for (const std::u16string_view line : splitLines(text, TrailingLine::Kept)) {
         const std::u16string_view trimmed = trimBlanks(line);
         if (!trimmed.empty()) {
             lines.emplace_back(trimmed);
@@ -442,7 +423,7 @@ int Registration::updateHeadword(std::u16string_view headword, std::u16string_vi
         reporter_.fail(Message::HeadwordInvalid);
         return -1;
     }
-    for (const std::u16string_view line : rawLines(readings)) {
+    for (const std::u16string_view line : splitLines(readings, TrailingLine::Kept)) {
         if (static_cast<long long>(line.size()) >
             kReadingLineLimit - static_cast<long long>(headword.size())) {
             reporter_.fail(Message::ReadingTooLong);

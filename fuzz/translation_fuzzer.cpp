@@ -77,8 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "more tokens than the table keeps");
 
     reporter.failures.clear();
-    engine.run.Text1 = sentence;
-    translateSentence(engine);
+    engine.translator().translate(sentence);
     check(reporter.failures.empty(), "translating a sentence reported a failure", reporter.lastText);
     return 0;
 }

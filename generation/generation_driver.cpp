@@ -15,17 +15,6 @@ namespace esp {
 
 namespace {
 
-// Cuts the first occurrence of `part` out of the text; false when there is none.
-bool cutFirst(std::u16string& text, std::u16string_view part)
-{
-    const std::size_t at = text.find(part);
-    if (at == std::u16string::npos) {
-        return false;
-    }
-    text.erase(at, part.size());
-    return true;
-}
-
 // A new verb that conjugates in place of the old one: "書k%3" with "8れx" reads "書k%8れx%3", so
 // the old verb takes the form the code asks of the new one and the new one keeps the old code.
 void insertAfterFirstPercent(std::u16string& text, std::u16string_view verb)

@@ -1,6 +1,7 @@
 # Engine sources of generation/.
 list(APPEND ESPALVINO_ENGINE_SOURCES
     generation/generation_driver.cpp
+    generation/sentence_generation.cpp
 
     generation/stage_one.cpp
     generation/stage_one_phrases.cpp

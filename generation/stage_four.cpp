@@ -15,19 +15,14 @@ void sub4(SentenceContext& ctx)
 
 void StageFour::run()
 {
-    stageDump(u"== sub4 start");
+    dump(u"== sub4 start");
     joinConjunctionsWithClauses();
     joinAdjacentClauses();
     closeLastClauses();
-    stageDump(u"sub4 9 ");
+    dump(u"sub4 9 ");
     joinLastClausesAndSettleNegation();
     stripLonePredicate();
-    stageDump(u"sub4 exit======");
-}
-
-void StageFour::stageDump(std::u16string_view label)
-{
-    ctx.trace.dump4(t, label, ctx.translationPrefix, ctx.translationSuffix);
+    dump(u"sub4 exit======");
 }
 
 void StageFour::joinConjunctionsWithClauses()

@@ -27,7 +27,6 @@ public:
     void stripLonePredicate();
 
 private:
-    void stageDump(std::u16string_view label);
 };
 
 }  // namespace esp

@@ -62,11 +62,6 @@ void StageOne::run()
     dump(u"sub1 exit####################");
 }
 
-void StageOne::dump(std::u16string_view label)
-{
-    ctx.trace.dump4(t, label, ctx.translationPrefix, ctx.translationSuffix);
-}
-
 int StageOne::firstWithClass(int wordClass, int from, int last)
 {
     for (int j = from; j <= last; ++j) {

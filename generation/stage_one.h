@@ -35,7 +35,6 @@ public:
 
 private:
     void extendListBackwards(int& i);
-    void dump(std::u16string_view label);
     // The first entry from `from` to `last` with the class or the clause mark; -1 when none.
     int firstWithClass(int wordClass, int from, int last);
     int firstWithClauseMark(int mark, int from, int last);

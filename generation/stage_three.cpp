@@ -14,23 +14,18 @@ void sub3(SentenceContext& ctx)
 
 void StageThree::run()
 {
-    stageDump(u"sub3 in");
+    dump(u"sub3 in");
     buildOpeningStatement();
     attachPhrasesAtClauseEnds();
     joinRelativeClauses();
     buildSubjectObjectPredicateClauses();
-    stageDump(u"sub3 9999");
+    dump(u"sub3 9999");
     attachComplementsAndNonFiniteForms();
-    stageDump(u"sub3 aaaaa");
+    dump(u"sub3 aaaaa");
     buildClausesFromInitialWords();
     closeRemainingClauses();
     attachPrepositionsAndLeftovers();
-    stageDump(u"sub3 exit .......................................");
-}
-
-void StageThree::stageDump(std::u16string_view label)
-{
-    ctx.trace.dump4(t, label, ctx.translationPrefix, ctx.translationSuffix);
+    dump(u"sub3 exit .......................................");
 }
 
 void StageThree::buildOpeningStatement()
@@ -144,7 +139,7 @@ void StageThree::buildSubjectObjectPredicateClauses()
         // Adjective, predicate, noun: the noun, then the adjective with its predicate.
         if (start(i) && g(i) == 5 && m(i + 1) == 31 && g(i + 2) == 1 && end(i + 3)) {
             join(i, AsIs, Right);
-            stageDump(u"sun3 5 ");
+            dump(u"sun3 5 ");
             join(i, Swapped, Left);
             c(i) = 9;
         }

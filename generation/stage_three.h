@@ -33,7 +33,6 @@ public:
     void attachPrepositionsAndLeftovers();
 
 private:
-    void stageDump(std::u16string_view label);
 };
 
 }  // namespace esp

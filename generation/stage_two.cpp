@@ -54,11 +54,6 @@ void StageTwo::run()
     dump(u" sub2 exit /////////////");
 }
 
-void StageTwo::dump(std::u16string_view label)
-{
-    ctx.trace.dump4(t, label, ctx.translationPrefix, ctx.translationSuffix);
-}
-
 void StageTwo::fixQuestionMark()
 {
     if (is(ja(ex()), u"?", u"？")) {

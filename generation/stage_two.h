@@ -35,7 +35,6 @@ private:
     void questionWithTwoNouns(int i);
     // An interrogative right before its predicate becomes one question clause.
     void questionBeforePredicate(int i);
-    void dump(std::u16string_view label);
 };
 
 }  // namespace esp

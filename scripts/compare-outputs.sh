@@ -2,9 +2,11 @@
 # Checks that a change made for speed changed no result: builds the program at REF (default: where
 # this branch left main) beside the working tree, runs both on the same inputs and compares every
 # byte. Inputs: the proverbs of fortunes-eo (one paragraph each, and run together as the fortune
-# file has them) and a long stress text; outputs: translate in every format (the working tree
-# also with 2 and 3 engines), dictionary searches in every mode with their result codes,
-# text2dic and dic2text of the shipped text form, and a registration update with its history.
+# file has them), a long stress text and the regression sentences; outputs: sentences, unknowns
+# and translate in every format (the working tree also with 2 and 3 engines), the gloss and the
+# table at every stage of single sentences, dictionary searches in every mode with their result
+# codes, text2dic and dic2text of the shipped text form, and a registration update with its
+# history.
 # Prints one line per comparison and exits 1 if any differs.
 #
 #   scripts/compare-outputs.sh [REF]
@@ -38,6 +40,7 @@ dic="$after_build/bin/espalvino.dic"
 sed 's/^%$//' /usr/share/games/fortunes/eo/proverbaro >"$work/proverbs.txt"
 grep -v '^%$' /usr/share/games/fortunes/eo/proverbaro >"$work/proverbs-joined.txt"
 "$after_build/bin/bench_stress_text" 3000 7 >"$work/stress.txt"
+grep -v '^#' "$ROOT/tests/data/regression/sentences.tsv" | cut -f1 | sed '/^$/d' >"$work/regression.txt"
 
 differences=0
 # same LABEL FILE_A FILE_B
@@ -62,7 +65,13 @@ capture() {
     cat "$out.err" >>"$out"
 }
 
-for text in proverbs proverbs-joined stress; do
+for text in proverbs proverbs-joined stress regression; do
+    capture "$work/b.out" "$before" sentences "$work/$text.txt"
+    capture "$work/a.out" "$after" sentences "$work/$text.txt"
+    same "sentences $text" "$work/b.out" "$work/a.out"
+    capture "$work/b.out" "$before" unknowns --dict "$dic" --top 100000 "$work/$text.txt"
+    capture "$work/a.out" "$after" unknowns --dict "$dic" --top 100000 "$work/$text.txt"
+    same "unknowns $text" "$work/b.out" "$work/a.out"
     for format in plain --tsv --jsonl --tmx; do
         opts=()
         [ "$format" = plain ] || opts=("$format")
@@ -76,6 +85,24 @@ for text in proverbs proverbs-joined stress; do
         done
     done
 done
+
+# One sentence at a time: the gloss and the table after every stage, for the regression sentences
+# and every twentieth proverb.
+: >"$work/b.one-by-one" >"$work/a.one-by-one"
+{ cat "$work/regression.txt"; awk 'NF && NR % 20 == 0' "$work/proverbs.txt"; } >"$work/singles.txt"
+while IFS= read -r sentence; do
+    for side in b a; do
+        cli="$before"
+        [ "$side" = a ] && cli="$after"
+        capture "$work/$side.one" "$cli" gloss --dict "$dic" "$sentence"
+        cat "$work/$side.one" >>"$work/$side.one-by-one"
+        for stage in lookup passes final; do
+            capture "$work/$side.one" "$cli" table --dict "$dic" --stage "$stage" "$sentence"
+            cat "$work/$side.one" >>"$work/$side.one-by-one"
+        done
+    done
+done <"$work/singles.txt"
+same "gloss and table at every stage, sentence by sentence" "$work/b.one-by-one" "$work/a.one-by-one"
 
 : >"$work/b.look" >"$work/a.look"
 for pattern in '*' 'kato' 'la' 'a*' 'bon*' 'bon**' '*o' '*ig*' '=犬' 'ka*o' 'Z*' 'zzz' '~' 'c^*'; do

@@ -227,4 +227,43 @@ double val(std::u16string_view s)
     return value;
 }
 
+bool cutFirst(std::u16string& s, std::u16string_view part)
+{
+    const std::size_t at = s.find(part);
+    if (at == std::u16string::npos) {
+        return false;
+    }
+    s.erase(at, part.size());
+    return true;
+}
+
+bool endsWithAny(std::u16string_view s, std::initializer_list<std::u16string_view> endings)
+{
+    for (const std::u16string_view e : endings) {
+        if (s.ends_with(e)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::u16string_view> splitLines(std::u16string_view text, TrailingLine trailing)
+{
+    std::vector<std::u16string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size() || (trailing == TrailingLine::Kept && start == text.size())) {
+        const std::size_t stop = text.find_first_of(u"\r\n", start);
+        if (stop == std::u16string_view::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, stop - start));
+        start = stop + 1;
+        if (text[stop] == u'\r' && start < text.size() && text[start] == u'\n') {
+            ++start;
+        }
+    }
+    return lines;
+}
+
 }  // namespace esp

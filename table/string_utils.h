@@ -2,8 +2,10 @@
 // count that way (wordInList, insertAt); lengths count UTF-16 units.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace esp {
 
@@ -48,6 +50,18 @@ bool allDigits(std::u16string_view s);
 void insertAt(std::u16string& s, int pos, std::u16string_view t);
 
 void removeAll(std::u16string& s, std::u16string_view t);
+
+// Cuts the first occurrence of `part` out of s; false when there is none.
+bool cutFirst(std::u16string& s, std::u16string_view part);
+
+// s ends in one of the endings.
+bool endsWithAny(std::u16string_view s, std::initializer_list<std::u16string_view> endings);
+
+// The lines of a text, ended by CR LF, CR or LF. With TrailingLine::Kept a text that ends in a
+// line end (or is empty) has one more, empty, line after it.
+enum class TrailingLine { Dropped, Kept };
+std::vector<std::u16string_view> splitLines(std::u16string_view text,
+                                            TrailingLine trailing = TrailingLine::Dropped);
 
 // The old string functions the rules are written in, with their forgiving edges: positions are
 // 1-based, nothing ever fails.

@@ -22,17 +22,6 @@ bool startsWith(std::u16string_view s, std::u16string_view head)
     return s.size() >= head.size() && s.substr(0, head.size()) == head;
 }
 
-// Cuts the first occurrence of `part` out of s; false when there is none.
-bool cutFirst(std::u16string& s, std::u16string_view part)
-{
-    const std::size_t at = s.find(part);
-    if (at == std::u16string::npos) {
-        return false;
-    }
-    s.erase(at, part.size());
-    return true;
-}
-
 void replaceFirst(std::u16string& s, std::u16string_view from, std::u16string_view to)
 {
     const std::size_t at = s.find(from);
@@ -394,27 +383,6 @@ bool WordTable::isVerb(int k) const
 {
     const int c = (*this)[k].wordClass;
     return c == 30 || c == 31 || c == 32;
-}
-
-bool WordTable::isClauseBoundary(int k) const
-{
-    if (k < 0) {
-        return false;
-    }
-    const int c = (*this)[k].wordClass;
-    return c == 1 || c == 2 || c == 9 || (c >= 92 && c <= 95) || k == sx ||
-           ((*this)[k].entryJapanese == u"," && (*this)[k + 1].wordClass == 9);
-}
-
-bool WordTable::isClauseStart(int k) const
-{
-    if (k <= sx) {
-        return true;
-    }
-    // The entry just before in the table, not the adjacent reading.
-    const int c = (*this)[k - 1].wordClass;
-    return c == 29 || c == 9 || c == 98 || (c >= 92 && c <= 95) || c == 0 ||
-           (majorClassOf(c) == 6 && k == sx + 1);
 }
 
 void WordTable::appendParticle(int k, std::u16string_view p)

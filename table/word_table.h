@@ -111,10 +111,6 @@ public:
     bool isNominal(int k) const;
     // A verb, the copula or the copula in place.
     bool isVerb(int k) const;
-    // Entry k closes a clause: a terminator, a comma, a clause conjunction, or the range start.
-    bool isClauseBoundary(int k) const;
-    // Entry k opens a clause: the range start, or the entry before it is a boundary word.
-    bool isClauseStart(int k) const;
 
     // Entry k lies past the end of a range that is only part of the sentence (a quotation, a
     // parenthesis, a clause before ";"): a live entry that the range's rules must not touch.

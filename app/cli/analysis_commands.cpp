@@ -1,14 +1,12 @@
 // Subcommands that show the stages of the analysis of one sentence: its tokens, the conjugation
-// of a template, the gloss and the word table after the lookup.
+// of a template, the gloss and the word table after a stage.
 #include <CLI/CLI.hpp>
 
 #include <memory>
 #include <string>
 
 #include "analysis/conjugation.h"
-#include "analysis/lookup_context.h"
 #include "analysis/tokenizer.h"
-#include "analysis/word_lookup.h"
 #include "app/cli/cli_support.h"
 #include "app/dictionary_lifecycle.h"
 #include "app/engine.h"
@@ -50,68 +48,37 @@ struct SentenceOptions {
     std::string sentence;
 };
 
-// One sentence through the lookup phase, the passes unless only the lookup is asked for, and the
-// generation when the final table is; false when the dictionary cannot be opened (reported).
-class SentenceRun {
-public:
-    SentenceRun(Context& context, const SentenceOptions& options)
-        : engine_(context.reporter, context.pathsFor(options.dict))
-    {
-        isReady_ = ensureDictionaryOpen(engine_) == 0;
-        if (!isReady_) {
-            context.exitCode = kExitFailure;
-            return;
-        }
-        const std::u16string sentence = sentenceArgument(options.sentence);
-        if (options.stage == "lookup") {
-            lookupBeforePasses(lookup_, sentence);
-            return;
-        }
-        ESPDICHiku(lookup_, sentence);
-        // A sentence of blanks leaves nothing to generate, as in the window.
-        if (options.stage == "final" && !trimBlanks(sentence).empty()) {
-            translateStart(sentence_);
-        }
+// One sentence through the engine, with the word table after each stage; nothing when the
+// dictionary cannot be opened (reported).
+std::optional<SentenceResult> runSentence(Context& context, const SentenceOptions& options)
+{
+    Engine engine(context.reporter, context.pathsFor(options.dict));
+    if (ensureDictionaryOpen(engine) != 0) {
+        context.exitCode = kExitFailure;
+        return std::nullopt;
     }
-
-    bool isReady() const { return isReady_; }
-    const WordTable& table() const { return engine_.table; }
-    const std::u16string& gloss() const { return engine_.run.glossText; }
-
-private:
-    Engine engine_;
-    std::u16string translationSuffix_;
-    int lastGlossEntry_ = 0;
-    SentenceContext sentence_{engine_.table,
-                              engine_.trace,
-                              engine_.reporter,
-                              engine_.run.translationPrefix,
-                              translationSuffix_,
-                              engine_.conjugationTable};
-    LookupContext lookup_{
-        sentence_, engine_.dictionary, engine_.affixTable, engine_.run.glossText, lastGlossEntry_};
-    bool isReady_ = false;
-};
+    return engine.translator().translate(sentenceArgument(options.sentence),
+                                         SentenceTranslator::Keep::Tables);
+}
 
 void runGloss(Context& context, const SentenceOptions& options)
 {
-    SentenceOptions lookupOnly = options;
-    lookupOnly.stage = "lookup";
-    const SentenceRun run(context, lookupOnly);
-    if (run.isReady()) {
-        context.write(replaceAll(run.gloss(), u"\r\n", u"\n"));
+    if (const std::optional<SentenceResult> result = runSentence(context, options)) {
+        context.write(replaceAll(result->gloss, u"\r\n", u"\n"));
     }
 }
 
 void runTable(Context& context, const SentenceOptions& options)
 {
-    const SentenceRun run(context, options);
-    if (!run.isReady()) {
+    const std::optional<SentenceResult> result = runSentence(context, options);
+    if (!result) {
         return;
     }
-    const WordTable& t = run.table();
-    for (int i = 0; i <= t.TOP; ++i) {
-        context.writeLine(dumpTRow(t, i));
+    const Stage stage = options.stage == "lookup"  ? Stage::Lookup
+                        : options.stage == "final" ? Stage::Final
+                                                   : Stage::Passes;
+    for (const std::u16string& row : result->tables[static_cast<std::size_t>(stage)]) {
+        context.writeLine(row);
     }
 }
 

@@ -230,18 +230,9 @@ bool InputReader::next(std::u16string& text)
     return !text.empty() || !isDone_;
 }
 
-std::optional<std::u16string> readSourceText(Context& context, const std::string& file, TextEncoding encoding)
+SentenceStream sentencesOf(InputReader& reader)
 {
-    InputReader reader(context, file, encoding);
-    std::u16string text;
-    std::u16string piece;
-    while (reader.next(piece)) {
-        text += piece;
-    }
-    if (reader.failed()) {
-        return std::nullopt;
-    }
-    return text;
+    return SentenceStream([&reader](std::u16string& piece) { return reader.next(piece); });
 }
 
 }  // namespace esp::cli

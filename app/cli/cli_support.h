@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/engine.h"
+#include "app/sentence_extraction.h"
 #include "table/reporter.h"
 #include "table/text_decoder.h"
 
@@ -101,9 +102,8 @@ private:
     bool failed_ = false;
 };
 
-// The whole of such an input; nothing when it failed (reported).
-std::optional<std::u16string> readSourceText(Context& context, const std::string& file,
-                                             TextEncoding encoding = TextEncoding::Utf8);
+// The sentences of such an input, cut as it arrives.
+SentenceStream sentencesOf(InputReader& reader);
 
 // --encoding utf-8|cp932|latin3 on a subcommand that reads text; `name` holds the choice.
 void addEncodingOption(CLI::App* subcommand, std::string& name);

@@ -61,7 +61,7 @@ void runShow(Context& context, const std::string& dict, const std::string& argum
     Engine engine(context.reporter, context.pathsFor(dict));
     std::u16string previous;
     Registration registration(
-        context.reporter, engine.dictionary, engine.paths.dictionary, engine.paths.history, previous);
+        context.reporter, engine.dictionary(), engine.paths().dictionary, engine.paths().history, previous);
     if (!registration.loadDictionary()) {
         return;
     }
@@ -92,7 +92,8 @@ void runRegister(Context& context, const std::string& dict, const std::string& h
     }
     Engine engine(context.reporter, paths);
     std::u16string previous;
-    Registration registration(context.reporter, engine.dictionary, paths.dictionary, paths.history, previous);
+    Registration registration(
+        context.reporter, engine.dictionary(), paths.dictionary, paths.history, previous);
     if (!registration.loadDictionary() || !registration.openHistory()) {
         return;
     }
@@ -145,7 +146,7 @@ void addDictionaryCommands(CLI::App& app, Context& context)
         const Paths paths = context.pathsFor(options->dict, options->text);
         CountLineReporter reporter(context);
         Engine engine(reporter, paths);
-        DictionaryConversion conversion(reporter, engine.dictionary);
+        DictionaryConversion conversion(reporter, engine.dictionary());
         conversion.setWritesUtf8(options->utf8);
         conversion.dic2text(paths.dictionary, paths.textForm);
     });
@@ -159,7 +160,7 @@ void addDictionaryCommands(CLI::App& app, Context& context)
         const Paths paths = context.pathsFor(options->dict, options->text);
         CountLineReporter reporter(context);
         Engine engine(reporter, paths);
-        DictionaryConversion conversion(reporter, engine.dictionary);
+        DictionaryConversion conversion(reporter, engine.dictionary());
         conversion.text2dic(paths.textForm, paths.dictionary);
     });
 }

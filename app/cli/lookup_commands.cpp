@@ -47,7 +47,7 @@ void runLookup(Context& context, const LookupOptions& options)
         context.exitCode = kExitFailure;
         return;
     }
-    Dictionary& dictionary = engine.dictionary;
+    Dictionary& dictionary = engine.dictionary();
     dictionary.startSearch(0, withCaretLetters(fromArgument(options.pattern)));
     std::u16string key;
     std::u16string fields;

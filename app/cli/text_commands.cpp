@@ -17,20 +17,11 @@ namespace {
 // Extraction as a batch run drives it: one line per sentence the source box shows.
 void runSentences(Context& context, const std::string& file, const std::string& encoding)
 {
-    std::optional<std::u16string> text = readSourceText(context, file, encodingOption(encoding));
-    if (!text) {
-        return;
-    }
-    Engine engine(context.reporter, context.pathsFor({}));
-    TranslationRun& run = engine.run;
-    run.Text1 = std::move(*text);
-    if (!run.beginTranslate()) {
-        return;
-    }
-    while (!run.Text1.empty()) {
-        context.writeLine(run.Text1);
-        run.Text1.clear();
-        run.getdata();
+    InputReader reader(context, file, encodingOption(encoding));
+    SentenceStream sentences = sentencesOf(reader);
+    std::u16string sentence;
+    while (sentences.next(sentence)) {
+        context.writeLine(sentence);
     }
 }
 

@@ -147,9 +147,8 @@ void runTranslate(Context& context, const TranslateOptions& options)
     } else if (options.tmx) {
         format = Format::Tmx;
     }
-    std::optional<std::u16string> text =
-        readSourceText(context, options.file, encodingOption(options.encoding));
-    if (!text) {
+    InputReader reader(context, options.file, encodingOption(options.encoding));
+    if (reader.failed()) {
         return;
     }
     BatchTranslation batch(context.reporter, context.pathsFor(options.dict), options.jobs);
@@ -159,7 +158,9 @@ void runTranslate(Context& context, const TranslateOptions& options)
     }
     SentenceWriter writer(context, format);
     writer.begin();
-    batch.translate(std::move(*text), [&writer](const TranslatedSentence& s) { writer.write(s); });
+    SentenceStream sentences = sentencesOf(reader);
+    batch.translate([&sentences](std::u16string& sentence) { return sentences.next(sentence); },
+                    [&writer](const TranslatedSentence& s) { writer.write(s); });
     writer.end();
 }
 

@@ -66,9 +66,8 @@ std::u16string percentage(long long part, long long whole)
 
 void runUnknowns(Context& context, const UnknownsOptions& options)
 {
-    std::optional<std::u16string> text =
-        readSourceText(context, options.file, encodingOption(options.encoding));
-    if (!text) {
+    InputReader reader(context, options.file, encodingOption(options.encoding));
+    if (reader.failed()) {
         return;
     }
     Engine engine(context.reporter, context.pathsFor(options.dict));
@@ -77,17 +76,19 @@ void runUnknowns(Context& context, const UnknownsOptions& options)
         return;
     }
     UnknownWordLog log;
-    TranslationRun& run = engine.run;
-    run.Text1 = std::move(*text);
-    if (run.beginTranslate()) {
-        // Sentence by sentence as a batch run takes them, through the lookup phase only.
-        while (!run.Text1.empty()) {
-            lookupPhase(engine, normaliseLetters(run.Text1), &log);
-            run.Text1.clear();
-            run.getdata();
-        }
+    // Sentence by sentence as a batch run takes them.
+    SentenceStream sentences = sentencesOf(reader);
+    std::u16string sentence;
+    while (sentences.next(sentence)) {
+        SentenceResult result = engine.translator().translate(sentence);
+        log.wordTokens += result.wordTokens;
+        std::move(
+            result.unknownWords.begin(), result.unknownWords.end(), std::back_inserter(log.unknownWords));
     }
     releaseDictionary(engine);
+    if (reader.failed()) {
+        return;
+    }
 
     const std::vector<WordCount> counts = countWords(log.unknownWords);
     const std::size_t shown = std::min(counts.size(), static_cast<std::size_t>(std::max(options.top, 0)));

@@ -84,8 +84,8 @@ honyaku::honyaku(Engine& engine, WindowReporter& reporter, Options options, QWid
     buildControls();
     buildMenus();
     // The run writes the engine's bilingual file; its end opens this window's viewer.
-    engine_.bilingualFile.showViewer = [this] { showBilingualViewer(); };
-    engine_.run.setHooks(engine_.bilingualFile);
+    engine_.bilingualFile().showViewer = [this] { showBilingualViewer(); };
+    engine_.run().setHooks(engine_.bilingualFile());
     reporter_.setParent(this);
     // Inside a long step the boxes show what the engine has reached before the window repaints.
     reporter_.setBeforeEvents([this] { showRun(); });
@@ -95,8 +95,8 @@ honyaku::honyaku(Engine& engine, WindowReporter& reporter, Options options, QWid
 honyaku::~honyaku()
 {
     reporter_.setBeforeEvents({});
-    engine_.run.resetHooks();
-    engine_.bilingualFile.showViewer = nullptr;
+    engine_.run().resetHooks();
+    engine_.bilingualFile().showViewer = nullptr;
 }
 
 void honyaku::buildControls()
@@ -246,57 +246,55 @@ void honyaku::Form_Load()
     (batch ? ikkatsuM : taiwaMODE)->setChecked(true);
     Check1->setChecked(settings_->value(QStringLiteral("glossToFile"), true).toBool());
     Check2->setChecked(settings_->value(QStringLiteral("translationToFile"), false).toBool());
-    engine_.run.bilingualState = -1;
-    engine_.run.nextBEnabled = false;
+    engine_.run().bilingualState = -1;
+    engine_.run().nextBEnabled = false;
 
     ensureDictionaryOpen(engine_);
 
-    engine_.run.Text1.clear();
-    engine_.run.Text2.clear();
-    engine_.run.sentenceIndex = 0;
+    engine_.run().Text1.clear();
+    engine_.run().Text2.clear();
+    engine_.run().sentenceIndex = 0;
 
     developmentMode_ = options_.developmentMode || isInDevelopmentDirectory(options_.programDir);
     for (QPushButton* button : {Command1, editor, spacegyo, jishohenkan}) {
         button->setVisible(developmentMode_);
     }
 
-    engine_.run.windowTitle = u" 無題 ";
+    engine_.run().windowTitle = u" 無題 ";
     captionLabel_ = kProductLabel;
     updateCaption();
-    engine_.table.sx = 0;
-    engine_.table.ex = 0;
-    engine_.run.kensu = u"( 1 )";
+    engine_.run().kensu = u"( 1 )";
     syncControls();
     showRun();
 }
 
 void honyaku::syncControls()
 {
-    RunControls& controls = engine_.driver.controls;
+    RunControls& controls = engine_.driver().controls;
     controls.mode = ikkatsuM->isChecked() ? RunMode::Batch : RunMode::Interactive;
     controls.glossTicked = Check1->isChecked();
     controls.translationTicked = Check2->isChecked();
     controls.developmentMode = developmentMode_;
-    engine_.trace.glossTicked = controls.glossTicked;
-    engine_.trace.translationTicked = controls.translationTicked;
+    engine_.trace().glossTicked = controls.glossTicked;
+    engine_.trace().translationTicked = controls.translationTicked;
 }
 
 void honyaku::updateCaption()
 {
-    setWindowTitle(captionLabel_ + kVersion + QStringLiteral("  (") + toQString(engine_.run.windowTitle) +
+    setWindowTitle(captionLabel_ + kVersion + QStringLiteral("  (") + toQString(engine_.run().windowTitle) +
                    QStringLiteral(")"));
 }
 
 void honyaku::pullBoxes()
 {
-    engine_.run.Text1 = fromBoxText(Text1->toPlainText());
-    engine_.run.Text2 = fromBoxText(Text2->toPlainText());
-    engine_.run.Text3 = fromBoxText(Text3->toPlainText());
+    engine_.run().Text1 = fromBoxText(Text1->toPlainText());
+    engine_.run().Text2 = fromBoxText(Text2->toPlainText());
+    engine_.run().Text3 = fromBoxText(Text3->toPlainText());
 }
 
 void honyaku::showRun()
 {
-    const TranslationRun& run = engine_.run;
+    const TranslationRun& run = engine_.run();
     setBox(Text1, run.Text1);
     setBox(Text2, run.Text2);
     setBox(Text3, run.Text3);
@@ -331,7 +329,7 @@ bool honyaku::isConverting() const
 
 bool honyaku::isTranslating() const
 {
-    return translating_ || engine_.driver.isBusy;
+    return translating_ || engine_.driver().isBusy;
 }
 
 void honyaku::updateControls()
@@ -343,7 +341,7 @@ void honyaku::updateControls()
     const bool converting = isConverting();
     const bool idle = !translating && !converting;
     jikko->setEnabled(idle);
-    nextB->setEnabled(idle && engine_.run.nextBEnabled);
+    nextB->setEnabled(idle && engine_.run().nextBEnabled);
     getdata->setEnabled(idle);
     for (QWidget* w : std::initializer_list<QWidget*>{pasteBT, spacegyo, Command1, editor}) {
         w->setEnabled(!translating);
@@ -358,7 +356,7 @@ void honyaku::updateControls()
     registrationAction->setEnabled(idle);
     conversionAction->setEnabled(!translating);
     jishohenkan->setEnabled(!translating);
-    tmxAction->setEnabled(!translating && !engine_.run.translatedSentences.empty());
+    tmxAction->setEnabled(!translating && !engine_.run().translatedSentences.empty());
     if (conversion_ != nullptr) {
         conversion_->setTranslationRunning(translating);
     }
@@ -409,7 +407,7 @@ void honyaku::getdata_Click()
         return;
     }
     pullBoxes();
-    engine_.run.getdata();
+    engine_.run().getdata();
     showRun();
 }
 
@@ -431,7 +429,7 @@ void honyaku::Text1_Paste()
         return;
     }
     pullBoxes();
-    engine_.run.beforePaste();
+    engine_.run().beforePaste();
     showRun();
 }
 
@@ -450,7 +448,7 @@ void honyaku::pasteBT_Click()
     if (isTranslating()) {
         return;
     }
-    engine_.run.pasteButton();
+    engine_.run().pasteButton();
     captionLabel_ = kProductLabel;
     updateCaption();
     Text1->setFocus();
@@ -477,7 +475,7 @@ void honyaku::openFile(SourceMenuItem item)
     }
     pullBoxes();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool opened = engine_.run.openSourceFile(toPath(path), item, reporter_);
+    const bool opened = engine_.run().openSourceFile(toPath(path), item, reporter_);
     QApplication::restoreOverrideCursor();
     if (opened) {
         captionLabel_ = kFileProductLabel;
@@ -491,7 +489,7 @@ void honyaku::showBilingualViewer()
     if (viewer_ != nullptr) {
         viewer_->close();
     }
-    auto* viewer = new taiyakuF(engine_.paths.bilingual, reporter_.dialogs(), this);
+    auto* viewer = new taiyakuF(engine_.paths().bilingual, reporter_.dialogs(), this);
     connect(viewer, &taiyakuF::back, this, [this] {
         bilingualViewerClosed(engine_);
         showNormal();
@@ -526,7 +524,7 @@ void honyaku::showSavedData()
     if (isTranslating()) {
         return;
     }
-    engine_.run.showSavedSource();
+    engine_.run().showSavedSource();
     showRun();
 }
 
@@ -536,16 +534,16 @@ void honyaku::spaceLines()
         return;
     }
     pullBoxes();
-    if (engine_.run.Text1.empty()) {
+    if (engine_.run().Text1.empty()) {
         return;
     }
-    engine_.run.Text1 = insertBlankLines(engine_.run.Text1);
+    engine_.run().Text1 = insertBlankLines(engine_.run().Text1);
     showRun();
 }
 
 void honyaku::openHelp()
 {
-    auto* help = new helpF(engine_.paths.help, reporter_.dialogs(), this);
+    auto* help = new helpF(engine_.paths().help, reporter_.dialogs(), this);
     if (!help->load()) {
         delete help;
         return;
@@ -596,7 +594,7 @@ void honyaku::conversionRunningChanged(bool)
 
 void honyaku::saveTmx()
 {
-    if (isTranslating() || engine_.run.translatedSentences.empty()) {
+    if (isTranslating() || engine_.run().translatedSentences.empty()) {
         return;
     }
     reporter_.setParent(this);
@@ -606,7 +604,7 @@ void honyaku::saveTmx()
         return;
     }
     const QByteArray document =
-        toQString(tmxDocument(u"espalvino", engine_.run.translatedSentences)).toUtf8();
+        toQString(tmxDocument(u"espalvino", engine_.run().translatedSentences)).toUtf8();
     // Written beside and renamed into place, so a full disk never leaves half a file.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit()) {
@@ -619,34 +617,34 @@ void honyaku::saveTmx()
 
 void honyaku::editor_Click()
 {
-    engine_.trace.close();
-    reporter_.dialogs().openDocument(fromPath(engine_.paths.trace1));
+    engine_.trace().close();
+    reporter_.dialogs().openDocument(fromPath(engine_.paths().trace1));
 }
 
 void honyaku::Command1_Click()
 {
-    engine_.trace.close();
-    reporter_.dialogs().openDocument(fromPath(engine_.paths.trace2));
+    engine_.trace().close();
+    reporter_.dialogs().openDocument(fromPath(engine_.paths().trace2));
 }
 
 void honyaku::spacegyo_Click()
 {
-    engine_.trace.closeFirst();
+    engine_.trace().closeFirst();
     std::u16string error;
-    const std::optional<std::u16string> bilingual = readTextLines(engine_.paths.bilingual, error);
+    const std::optional<std::u16string> bilingual = readTextLines(engine_.paths().bilingual, error);
     if (!bilingual) {
-        reporter_.fail(Message::FileCannotOpen, engine_.paths.bilingual.u16string());
+        reporter_.fail(Message::FileCannotOpen, engine_.paths().bilingual.u16string());
         return;
     }
-    std::ofstream list(engine_.paths.trace1, std::ios::binary | std::ios::trunc);
+    std::ofstream list(engine_.paths().trace1, std::ios::binary | std::ios::trunc);
     list << toCp932(bilingualPairs(*bilingual));
     list.close();
     if (!list) {
-        reporter_.fail(Message::FileCannotCreate, engine_.paths.trace1.u16string());
+        reporter_.fail(Message::FileCannotCreate, engine_.paths().trace1.u16string());
         return;
     }
-    engine_.run.bilingualState = -1;
-    reporter_.dialogs().openDocument(fromPath(engine_.paths.trace1));
+    engine_.run().bilingualState = -1;
+    reporter_.dialogs().openDocument(fromPath(engine_.paths().trace1));
 }
 
 void honyaku::saveSettings()

@@ -111,11 +111,12 @@ void dicconvF::dic2text_Click()
     if (running_ || translating_) {
         return;
     }
-    conversion_ = std::make_unique<DictionaryConversion>(progress_, engine_.dictionary);
+    conversion_ = std::make_unique<DictionaryConversion>(progress_, engine_.dictionary());
     setRunning(true);
-    const ConversionResult result = conversion_->dic2text(engine_.paths.dictionary, engine_.paths.textForm);
+    const ConversionResult result =
+        conversion_->dic2text(engine_.paths().dictionary, engine_.paths().textForm);
     // The conversion reopened the dictionary for its scan; when that failed, the program has none.
-    if (result.outcome == ConversionResult::Outcome::Failed && !engine_.dictionary.isOpen(0)) {
+    if (result.outcome == ConversionResult::Outcome::Failed && !engine_.dictionary().isOpen(0)) {
         releaseDictionary(engine_);
     }
     setRunning(false);
@@ -127,9 +128,9 @@ void dicconvF::Command1_Click()
         return;
     }
     releaseDictionary(engine_);
-    conversion_ = std::make_unique<DictionaryConversion>(progress_, engine_.dictionary);
+    conversion_ = std::make_unique<DictionaryConversion>(progress_, engine_.dictionary());
     setRunning(true);
-    conversion_->text2dic(engine_.paths.textForm, engine_.paths.dictionary);
+    conversion_->text2dic(engine_.paths().textForm, engine_.paths().dictionary);
     setRunning(false);
     reporter_.setParent(parentWidget());
     ensureDictionaryOpen(engine_);

@@ -30,10 +30,10 @@ updateD::updateD(Engine& engine, WindowReporter& reporter, QWidget* parent)
     setWindowTitle(QStringLiteral("辞書登録"));
     setModal(true);
     logic_ = std::make_unique<Registration>(reporter_,
-                                            engine_.dictionary,
-                                            engine_.paths.dictionary,
-                                            engine_.paths.history,
-                                            engine_.previousHeadword);
+                                            engine_.dictionary(),
+                                            engine_.paths().dictionary,
+                                            engine_.paths().history,
+                                            engine_.previousHeadword());
 
     Image1 = new QFrame(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -113,9 +113,9 @@ updateD::~updateD() = default;
 void updateD::Form_Load()
 {
     reporter_.setParent(this);
-    const bool opened = logic_->openWindow(engine_.run.sentenceUnknownWords);
+    const bool opened = logic_->openWindow(engine_.run().sentenceUnknownWords);
     // The whole run's words are the second list; the last sentence's stay the default.
-    otherUnknownWords_ = engine_.run.unknownWords.mostFrequentFirst();
+    otherUnknownWords_ = engine_.run().unknownWords.mostFrequentFirst();
     const bool hasUnknownWords = logic_->showsUnknownWords() || !otherUnknownWords_.empty();
     unknownButton->setVisible(opened && hasUnknownWords);
     unknownButton->setEnabled(logic_->showsUnknownWords());

@@ -2,6 +2,7 @@
 // spare readings, markers, line wrapping by code page 932 width, the overlap repair and the copy of
 // the entries.
 #include "analysis/gloss.h"
+#include "analysis/predicate_composition.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,13 @@
 
 namespace esp {
 namespace {
+
+// taisb: the predicate composition, then the gloss.
+void composeAndGloss(test::LookupFixture& f)
+{
+    joshiNew(f.sentence);
+    makeGloss(f.lookup);
+}
 
 using test::fillTable;
 using test::Row;
@@ -42,7 +50,7 @@ void runCases(const std::vector<Case>& cases)
         SCOPED_TRACE(row.name);
         test::LookupFixture f({u"hundo\t犬10"});
         fillTable(f.table, row.words, row.rows);
-        taisb(f.lookup);
+        composeAndGloss(f);
         EXPECT_EQ(utf16ToUtf8(f.glossText), utf16ToUtf8(row.gloss));
     }
 }
@@ -172,7 +180,7 @@ TEST(Gloss, UnreadWordsShowTheSpareReadingOfTheirToken)
         test::LookupFixture f({u"hundo\t犬10"});
         fillTable(f.table, u"hundo Zamenhof kaj", {{0, 1, 10, u"犬"}, {2, 3, 90, u"と"}});
         f.table.token(1).tokenSpareReading = row.spare;
-        taisb(f.lookup);
+        composeAndGloss(f);
         EXPECT_EQ(utf16ToUtf8(f.glossText), utf16ToUtf8(row.gloss));
     }
 }
@@ -181,13 +189,13 @@ TEST(Gloss, NamesAfterATitleKeepTheirSpelling)
 {
     test::LookupFixture f({u"hundo\t犬10"});
     fillTable(f.table, u"s-ro Zamenhof", {{0, 1, 89, u"氏"}, {1, 2, 10, u"ザメンホフ"}});
-    taisb(f.lookup);
+    composeAndGloss(f);
     EXPECT_EQ(f.table[1].entryJapanese, u"Zamenhof");
     EXPECT_EQ(f.table[1].wordClass, 19);
 
     // A title as the last entry: the empty slot after it is no name.
     fillTable(f.table, u"s-ro", {{0, 1, 89, u"氏"}});
-    taisb(f.lookup);
+    composeAndGloss(f);
     EXPECT_EQ(f.table[1].wordClass, 0);
     EXPECT_EQ(f.table[1].entryJapanese, u"");
 }
@@ -196,7 +204,7 @@ TEST(Gloss, ALoneStarIsShownButNotTranslated)
 {
     test::LookupFixture f({u"hundo\t犬10"});
     fillTable(f.table, u"* hundo", {{0, 1, 19, u"＊"}, {1, 2, 10, u"犬"}});
-    taisb(f.lookup);
+    composeAndGloss(f);
     EXPECT_EQ(f.table[0].entryJapanese, u"");
     EXPECT_EQ(utf16ToUtf8(f.glossText), utf16ToUtf8(lines(u"*  hundo", u"＊ 犬   ")));
 }
@@ -208,7 +216,7 @@ TEST(Gloss, OverlappingEntryIsCutBackAndReadAgain)
     fillTable(f.table,
               u"la hundo kuras .",
               {{0, 2, 10, u"その犬", u"", 0, 0, u"<"}, {1, 3, 10, u"犬走り"}, {3, 4, 1, u"。"}});
-    taisb(f.lookup);
+    composeAndGloss(f);
     EXPECT_EQ(f.table[0].entryStart, 0);
     EXPECT_EQ(f.table[0].entryEnd, 1);
     EXPECT_EQ(f.table[0].entryCondition, u"");
@@ -221,7 +229,7 @@ TEST(Gloss, OverlappingEntryIsCutBackAndReadAgain)
     fillTable(f.table,
               u"la hundo .",
               {{0, 2, 10, u"その犬"}, {0, 1, 80, u"その"}, {1, 2, 10, u"犬"}, {2, 3, 1, u"。"}});
-    taisb(f.lookup);
+    composeAndGloss(f);
     EXPECT_EQ(f.table[0].entryEnd, 2);
     EXPECT_EQ(f.table[0].entryJapanese, u"その犬");
 }
@@ -231,7 +239,7 @@ TEST(Gloss, KeepsACopyOfTheEntriesBehindTheSentence)
     test::LookupFixture f({u"hundo\t犬10"});
     fillTable(
         f.table, u"la hundo .", {{0, 1, 80, u"その"}, {1, 2, 10, u"犬", u"", 0, 0, u"<"}, {2, 3, 1, u"。"}});
-    taisb(f.lookup);
+    composeAndGloss(f);
     EXPECT_EQ(f.lastGlossEntry, 2);
     for (int i = 0; i <= 2; ++i) {
         SCOPED_TRACE(i);

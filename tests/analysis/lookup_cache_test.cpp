@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/lookup_context.h"
-#include "analysis/word_lookup.h"
 #include "app/dictionary_lifecycle.h"
 #include "app/engine.h"
 #include "app/source_input.h"
@@ -29,28 +27,32 @@ namespace {
 
 using test::TempDir;
 
+Paths pathsOf(const std::filesystem::path& dictionary)
+{
+    Paths paths = Paths::inDirectory(dictionary.parent_path());
+    paths.dictionary = dictionary;
+    return paths;
+}
+
 // The lookup phase of one engine, with or without the cache.
 class LookupRun {
 public:
     LookupRun(const std::filesystem::path& dictionary, bool isCached)
-        : engine_(reporter, Paths::inDirectory(dictionary.parent_path()))
+        : engine_(reporter, pathsOf(dictionary)), isCached_(isCached)
     {
-        engine_.paths.dictionary = dictionary;
         EXPECT_EQ(ensureDictionaryOpen(engine_), 0);
-        if (isCached) {
-            lookup_.cache = &engine_.lookupCache;
-        }
     }
 
-    // The table, row by row, and the gloss of one sentence.
+    // The table after the lookup phase, row by row, and the gloss of one sentence.
     std::u16string look(std::u16string_view sentence)
     {
-        ESPDICHiku(lookup_, sentence);
+        SentenceTranslator& translator = isCached_ ? engine_.translator() : plain_;
+        const SentenceResult result = translator.translate(sentence, SentenceTranslator::Keep::Tables);
         std::u16string out;
-        for (int i = 0; i <= engine_.table.TOP; ++i) {
-            out += dumpRow(engine_.table, i) + u"\n";
+        for (const std::u16string& row : result.tables[static_cast<std::size_t>(Stage::Passes)]) {
+            out += row + u"\n";
         }
-        return out + engine_.run.glossText;
+        return out + result.gloss;
     }
 
     Engine& engine() { return engine_; }
@@ -59,16 +61,13 @@ public:
 
 private:
     Engine engine_;
-    std::u16string suffix_;
-    int lastGlossEntry_ = 0;
-    SentenceContext sentence_{engine_.table,
-                              engine_.trace,
-                              engine_.reporter,
-                              engine_.run.translationPrefix,
-                              suffix_,
-                              engine_.conjugationTable};
-    LookupContext lookup_{
-        sentence_, engine_.dictionary, engine_.affixTable, engine_.run.glossText, lastGlossEntry_};
+    bool isCached_;
+    SentenceTranslator plain_{{reporter,
+                               engine_.trace(),
+                               engine_.dictionary(),
+                               engine_.affixTable(),
+                               engine_.conjugation(),
+                               nullptr}};
 };
 
 // The sentences of a text as a batch run extracts them.
@@ -108,8 +107,8 @@ TEST(LookupCache, ReadsExactlyAsTheDictionaryDoes)
         EXPECT_EQ(utf16ToUtf8(cached.look(sentence)), utf16ToUtf8(plain.look(sentence)));
     }
     EXPECT_EQ(cached.reporter.entries.size(), plain.reporter.entries.size());
-    const DictionarySlot& slot = *cached.engine().dictionary.slot(0);
-    EXPECT_LT(slot.searches, plain.engine().dictionary.slot(0)->searches);
+    const DictionarySlot& slot = *cached.engine().dictionary().slot(0);
+    EXPECT_LT(slot.searches, plain.engine().dictionary().slot(0)->searches);
     EXPECT_LT(slot.fileReads, slot.blocksRead);
 }
 
@@ -124,11 +123,11 @@ TEST(LookupCache, AnEditIsSeenByTheNextSentence)
     const Edit edits[] = {
         {"the registration window",
          [](Engine& engine, const TempDir& dir) {
-             Registration registration(engine.reporter,
-                                       engine.dictionary,
+             Registration registration(engine.reporter(),
+                                       engine.dictionary(),
                                        dir / "espalvino.dic",
                                        dir / "espalvino.his",
-                                       engine.previousHeadword);
+                                       engine.previousHeadword());
              ASSERT_TRUE(registration.loadDictionary());
              ASSERT_TRUE(registration.openHistory());
              std::u16string readings;
@@ -140,7 +139,7 @@ TEST(LookupCache, AnEditIsSeenByTheNextSentence)
              test::writeFileBytes(
                  dir / "espalvino.text",
                  toCp932(u"hundo\t狗10\r\nkato\t猫12\r\nla\t80\r\nmi\t私20\r\nvidi\t見x30\r\n"));
-             DictionaryConversion conversion(engine.reporter, engine.dictionary);
+             DictionaryConversion conversion(engine.reporter(), engine.dictionary());
              ASSERT_EQ(conversion.text2dic(dir / "espalvino.text", dir / "espalvino.dic").outcome,
                        ConversionResult::Outcome::Done);
              releaseDictionary(engine);

@@ -9,6 +9,7 @@
 #include "analysis/post_lookup_passes.h"
 #include "tests/support/recording_reporter.h"
 #include "tests/support/table_rows.h"
+#include "tests/support/table_runner.h"
 
 namespace esp {
 namespace {
@@ -18,37 +19,15 @@ using test::Row;
 using test::sameTable;
 using test::tableText;
 
-struct Fixture {
-    WordTable table;
-    Trace trace;
-    test::RecordingReporter reporter;
-    std::u16string prefix;
-    std::u16string suffix;
-    ConjugationTable conjugation;
-    SentenceContext context{table, trace, reporter, prefix, suffix, conjugation};
-};
+using Fixture = test::PassFixture;
 
-struct Case {
-    const char* name;
-    std::u16string words;
-    std::vector<Row> before;
-    std::vector<Row> after;
-};
+using Case = test::TableCase;
 
 using Pass = void (PostLookupPasses::*)();
 
 void runCases(Pass pass, const std::vector<Case>& cases)
 {
-    for (const Case& row : cases) {
-        SCOPED_TRACE(row.name);
-        Fixture f;
-        fillTable(f.table, row.words, row.before);
-        PostLookupPasses passes(f.context);
-        (passes.*pass)();
-        WordTable expected;
-        fillTable(expected, row.words, row.after);
-        EXPECT_TRUE(sameTable(tableText(f.table, f.table.TOP), tableText(expected, expected.TOP)));
-    }
+    test::runTableCases(test::passOf(pass), cases);
 }
 
 TEST(Keiyoushi, Comparatives)
@@ -126,14 +105,25 @@ TEST(Kanshi, DeterminersGoIntoTheNextWord)
                   u"la pli granda",
                   {{0, 1, 80, u"その"}, {1, 3, 50, u"より大きい", u"", 0, 2}},
                   {{0, 1, 80, u"その"}, {1, 3, 50, u"より大きい", u"", 0, 2}}},
+                 // The determiner's entry goes; its slot keeps the form of the entry shifted into it.
                  {"la before a noun and a comparative reading of the same word",
                   u"la pli",
                   {{0, 1, 80, u"その"}, {1, 2, 10, u"多数"}, {1, 2, 60, u"より多く", u"", 0, 2}},
-                  {{0, 2, 10, u"その多数"}, {1, 2, 60, u"より多く", u"", 0, 2}}},
+                  {{0, 2, 10, u"その多数"}, {1, 2, 60, u"より多く", u"", 0, 2}},
+                  -1,
+                  0,
+                  {},
+                  {},
+                  {{0, 0, 0, u"", u"", 0, 2}}},
                  {"another determiner goes into a comparative too",
                   u"mia pli granda",
                   {{0, 1, 80, u"私の"}, {1, 3, 50, u"より大きい", u"", 0, 2}},
-                  {{0, 3, 50, u"私のより大きい", u"", 0, 2}}},
+                  {{0, 3, 50, u"私のより大きい", u"", 0, 2}},
+                  -1,
+                  0,
+                  {},
+                  {},
+                  {{0, 0, 0, u"", u"", 0, 2}}},
                  {"a determiner before a verb stays",
                   u"la estas",
                   {{0, 1, 80, u"その"}, {1, 2, 31, u"で{ある}"}},

@@ -11,6 +11,7 @@
 #include "analysis/conjugation.h"
 #include "tests/support/recording_reporter.h"
 #include "tests/support/table_rows.h"
+#include "tests/support/table_runner.h"
 
 namespace esp {
 namespace {
@@ -20,37 +21,15 @@ using test::Row;
 using test::sameTable;
 using test::tableText;
 
-struct Fixture {
-    WordTable table;
-    Trace trace;
-    test::RecordingReporter reporter;
-    std::u16string prefix;
-    std::u16string suffix;
-    ConjugationTable conjugation;
-    SentenceContext context{table, trace, reporter, prefix, suffix, conjugation};
-};
+using Fixture = test::PassFixture;
 
-struct Case {
-    const char* name;
-    std::u16string words;
-    std::vector<Row> before;
-    std::vector<Row> after;
-};
+using Case = test::TableCase;
 
 using Pass = void (PostLookupPasses::*)();
 
 void runCases(Pass pass, const std::vector<Case>& cases)
 {
-    for (const Case& row : cases) {
-        SCOPED_TRACE(row.name);
-        Fixture f;
-        fillTable(f.table, row.words, row.before);
-        PostLookupPasses passes(f.context);
-        (passes.*pass)();
-        WordTable expected;
-        fillTable(expected, row.words, row.after);
-        EXPECT_TRUE(sameTable(tableText(f.table, f.table.TOP), tableText(expected, expected.TOP)));
-    }
+    test::runTableCases(test::passOf(pass), cases);
 }
 
 const std::u16string kDel = u"(DEL)";
@@ -219,14 +198,25 @@ TEST(SakujoA, ReadingsInsideLongerOnes)
                   u"please",
                   {{0, 1, 60, u"どうぞ"}, {0, 1, 30, u"喜ばs"}},
                   {{0, 1, 60, u"どうぞ"}, {0, 1, 30, u"喜ばs"}}},
+                 // The removed reading leaves its form behind in the slot it frees.
                  {"a form-9 noun pushes out the form-1 noun",
                   u"domo",
                   {{0, 1, 10, u"家", u"", 0, 9}, {0, 1, 10, u"家庭", u"", 0, 1}},
-                  {{0, 1, 10, u"家", u"", 0, 9}}},
+                  {{0, 1, 10, u"家", u"", 0, 9}},
+                  -1,
+                  0,
+                  {},
+                  {},
+                  {{0, 0, 0, u"", u"", 0, 1}}},
                  {"a form-9 noun after the form-1 noun",
                   u"domo",
                   {{0, 1, 10, u"家庭", u"", 0, 1}, {0, 1, 10, u"家", u"", 0, 9}},
-                  {{0, 1, 10, u"家", u"", 0, 9}}},
+                  {{0, 1, 10, u"家", u"", 0, 9}},
+                  -1,
+                  0,
+                  {},
+                  {},
+                  {{0, 0, 0, u"", u"", 0, 9}}},
                  {"two form-1 nouns stay",
                   u"domo",
                   {{0, 1, 10, u"家", u"", 0, 1}, {0, 1, 10, u"家庭", u"", 0, 1}},

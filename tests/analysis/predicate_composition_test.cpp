@@ -9,6 +9,7 @@
 #include "analysis/predicate_composition.h"
 #include "tests/support/recording_reporter.h"
 #include "tests/support/table_rows.h"
+#include "tests/support/table_runner.h"
 
 namespace esp {
 namespace {
@@ -18,34 +19,13 @@ using test::Row;
 using test::sameTable;
 using test::tableText;
 
-struct Fixture {
-    WordTable table;
-    Trace trace;
-    test::RecordingReporter reporter;
-    std::u16string prefix;
-    std::u16string suffix;
-    ConjugationTable conjugation;
-    SentenceContext context{table, trace, reporter, prefix, suffix, conjugation};
-};
+using Fixture = test::PassFixture;
 
-struct Case {
-    const char* name;
-    std::u16string words;
-    std::vector<Row> before;
-    std::vector<Row> after;
-};
+using Case = test::TableCase;
 
 void runCases(const std::vector<Case>& cases)
 {
-    for (const Case& row : cases) {
-        SCOPED_TRACE(row.name);
-        Fixture f;
-        fillTable(f.table, row.words, row.before);
-        joshiNew(f.context);
-        WordTable expected;
-        fillTable(expected, row.words, row.after);
-        EXPECT_TRUE(sameTable(tableText(f.table, f.table.TOP), tableText(expected, expected.TOP)));
-    }
+    test::runTableCases([](SentenceContext& ctx) { joshiNew(ctx); }, cases);
 }
 
 // Copula 31 "であr" with its form; participle reading "作r" (make) with its participle form.

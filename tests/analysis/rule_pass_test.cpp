@@ -7,6 +7,7 @@
 #include "analysis/rule_pass.h"
 #include "tests/support/recording_reporter.h"
 #include "tests/support/table_rows.h"
+#include "tests/support/table_runner.h"
 
 namespace esp {
 namespace {
@@ -34,15 +35,7 @@ public:
     template <class Rules> void forward(Rules&& rules) { forwardPass(sx(), ex(), rules); }
 };
 
-struct Fixture {
-    WordTable table;
-    Trace trace;
-    test::RecordingReporter reporter;
-    std::u16string prefix;
-    std::u16string suffix;
-    ConjugationTable conjugation;
-    SentenceContext context{table, trace, reporter, prefix, suffix, conjugation};
-};
+using Fixture = test::PassFixture;
 
 TEST(RulePass, LettersReadTheEntry)
 {
@@ -70,6 +63,53 @@ TEST(RulePass, LettersReadTheEntry)
     EXPECT_FALSE(p.start(1));
     EXPECT_TRUE(p.start(3));   // after the class-0 comma
     EXPECT_TRUE(p.start2(2));  // after the verb
+}
+
+// The clause tests of every rule: where a clause ends and where one starts.
+TEST(RulePass, ClauseEndsAndStarts)
+{
+    Fixture f;
+    fillTable(f.table,
+              u"a b c d e f",
+              {{0, 1, 10},
+               {1, 2, 21},
+               {2, 3, 29},
+               {3, 4, 31},
+               {4, 5, 93},
+               {5, 6, 65},
+               {6, 7, 5, u","},
+               {7, 8, 9},
+               {8, 9, 0, u","}});
+    f.table.sx = 0;
+    ProbePass p(f.context);
+    const struct {
+        int k;
+        bool end;
+        bool start;
+    } rows[] = {
+        {0, true, true},    // the range start
+        {1, false, false},  // after a noun
+        {2, false, false},  // the relative word itself
+        {3, false, true},   // after a relative word
+        {4, true, false},
+        {5, false, true},  // after a subordinator
+        {6, true, false},  // "," followed by class 9
+        {7, true, false},
+        {8, false, true},  // "," at the end; after a comma
+        {-1, false, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.k);
+        EXPECT_EQ(p.end(r.k), r.end);
+        EXPECT_EQ(p.start(r.k), r.start);
+    }
+    // An adverb opens a clause only right after the range start.
+    f.table.sx = 4;
+    EXPECT_FALSE(p.start(6));
+    f.table[4].wordClass = 60;
+    EXPECT_TRUE(p.start(5));
+    f.table.sx = 3;
+    EXPECT_FALSE(p.start(5));
 }
 
 TEST(RulePass, APartialRangeEndsAtEx)

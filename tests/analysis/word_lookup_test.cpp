@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "analysis/gloss.h"
 #include "analysis/lookup_internal.h"
+#include "analysis/predicate_composition.h"
 #include "analysis/word_lookup.h"
 #include "table/unicode.h"
 #include "tests/analysis/lookup_rows.h"
@@ -39,10 +41,28 @@ std::vector<std::u16string> sentenceDictionary()
     };
 }
 
+// The lookup steps up to the final rules, on the fixture's own table.
+void lookUpWords(test::LookupFixture& f, std::u16string_view sentence)
+{
+    tokenise(f.lookup, sentence);
+    lookUpTokens(f.lookup);
+    chkDelnew(f.sentence);
+    applyFinalLookupRules(f.lookup);
+}
+
+// The whole lookup phase before the passes, on the fixture's own table.
+void lookUpSentence(test::LookupFixture& f, std::u16string_view sentence)
+{
+    lookUpWords(f, sentence);
+    joshiNew(f.sentence);
+    makeGloss(f.lookup);
+    settleSentenceEnd(f.lookup);
+}
+
 std::string lookUp(std::u16string_view sentence)
 {
     test::LookupFixture f(sentenceDictionary());
-    lookUpWords(f.lookup, sentence);
+    lookUpWords(f, sentence);
     return test::entryLines(f.table, f.table.TOP);
 }
 
@@ -108,9 +128,9 @@ TEST(WordLookup, ThreeWordExpressionSkipsItsWords)
     // The words of a two-word expression are looked up again on their own, and their readings
     // are kept aside when the expression wins; those of a longer one are never looked up.
     test::LookupFixture f(sentenceDictionary());
-    lookUpWords(f.lookup, u"bonan tagon");
+    lookUpWords(f, u"bonan tagon");
     EXPECT_EQ(f.table.token(1).tokenSpareReading, u"日14");
-    lookUpWords(f.lookup, u"tre bona tago");
+    lookUpWords(f, u"tre bona tago");
     EXPECT_EQ(f.table.token(1).tokenSpareReading, u"");
     EXPECT_EQ(f.table.token(2).tokenSpareReading, u"");
 }
@@ -118,20 +138,22 @@ TEST(WordLookup, ThreeWordExpressionSkipsItsWords)
 TEST(WordLookup, EmptySentenceLeavesTheTable)
 {
     test::LookupFixture f(sentenceDictionary());
-    ESPDICHiku(f.lookup, u"la hundo");
-    const std::string before = test::entryLines(f.table, f.table.TOP);
-    ESPDICHiku(f.lookup, u"   ");
-    EXPECT_EQ(test::entryLines(f.table, f.table.TOP), before);
-    EXPECT_FALSE(lookupBeforePasses(f.lookup, u""));
+    f.translator.translate(u"la hundo");
+    const std::string before = test::entryLines(f.translator.table(), f.translator.table().TOP);
+    for (const std::u16string_view blank : {u"   ", u""}) {
+        const SentenceResult result = f.translator.translate(blank);
+        EXPECT_EQ(test::entryLines(f.translator.table(), f.translator.table().TOP), before);
+        EXPECT_EQ(result.gloss, u"");
+        EXPECT_EQ(result.translation, u"");
+    }
 }
 
 TEST(WordLookup, SentenceWithoutTokensEndsOnItsOwnToken)
 {
     test::LookupFixture f(sentenceDictionary());
-    EXPECT_TRUE(lookupBeforePasses(f.lookup, u"\t\x01"));
-    EXPECT_EQ(f.table.TOP, 0);
-    EXPECT_EQ(f.table.ex, 0);
-    EXPECT_EQ(f.table.tokenCount, 0);
+    const SentenceResult result = f.translator.translate(u"\t\x01", SentenceTranslator::Keep::Tables);
+    EXPECT_EQ(result.tables[static_cast<std::size_t>(Stage::Lookup)].size(), 1u);
+    EXPECT_EQ(f.translator.table().tokenCount, 0);
 }
 
 TEST(WordLookup, BadInputAlwaysGivesATable)
@@ -159,14 +181,17 @@ TEST(WordLookup, BadInputAlwaysGivesATable)
                 f.dictionary.closeDictionary();
             }
             f.reporter.entries.clear();  // the count line of the fixture's conversion
-            EXPECT_TRUE(lookupBeforePasses(f.lookup, input));
-            for (const auto& message : f.reporter.entries) {
-                ADD_FAILURE() << utf16ToUtf8(message.text);
-            }
+            lookUpSentence(f, input);
             EXPECT_GE(f.table.TOP, 0);
             EXPECT_EQ(f.table.ex, f.table.TOP);
             for (int k = 0; k < f.table.TOP; ++k) {
                 EXPECT_FALSE(f.table[k].entryStart == 0 && f.table[k].entryEnd == 0 && k > 0) << k;
+            }
+            // And on through the whole pipeline.
+            const SentenceResult result = f.translator.translate(input);
+            EXPECT_GE(f.translator.table().TOP, 0);
+            for (const auto& message : f.reporter.entries) {
+                ADD_FAILURE() << utf16ToUtf8(message.text);
             }
         }
     }
@@ -176,7 +201,7 @@ TEST(WordLookup, EveryTokenIsRepresented)
 {
     // Nothing in the dictionary: every word still has its own reading.
     test::LookupFixture f;
-    lookUpWords(f.lookup, u"fooba barbo bazu");
+    lookUpWords(f, u"fooba barbo bazu");
     EXPECT_EQ(test::entryLines(f.table, f.table.TOP),
               "[0,1) 55 fooba m=1\n[1,2) 10 barbo m=1\n[2,3) 30 baziS vf=15 m=1\n[3,4) 1  m=1\nTOP=3 ex=3\n");
 }

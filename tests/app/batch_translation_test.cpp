@@ -47,7 +47,9 @@ std::vector<std::string> translated(const Paths& paths, const std::u16string& te
     EventLog log;
     BatchTranslation batch(log, paths, engines);
     EXPECT_EQ(batch.open(), 0);
-    batch.translate(text, [&log](const TranslatedSentence& s) { log.sentence(s); });
+    SentenceStream sentences = SentenceStream::over(text);
+    batch.translate([&sentences](std::u16string& s) { return sentences.next(s); },
+                    [&log](const TranslatedSentence& s) { log.sentence(s); });
     return log.lines;
 }
 
@@ -119,9 +121,9 @@ TEST(BatchTranslation, AnyNumberOfEnginesGivesWhatOneGives)
         }
         std::vector<std::string> lines;
     } collector;
-    engine.driver.observer = &collector;
-    engine.driver.controls.mode = RunMode::Batch;
-    engine.run.Text1 = text;
+    engine.driver().observer = &collector;
+    engine.driver().controls.mode = RunMode::Batch;
+    engine.run().Text1 = text;
     jikko(engine);
     std::vector<std::string> sentencesOfOne;
     for (const std::string& line : one) {
@@ -148,7 +150,9 @@ TEST(BatchTranslation, ADictionaryThatCannotBeOpenedIsReportedOnce)
     EXPECT_EQ(batch.open(), -1);
     EXPECT_EQ(log.lines.size(), 2u);  // the system's reason, then "辞書が開けません"
     int sentences = 0;
-    batch.translate(u"La kato.", [&sentences](const TranslatedSentence&) { ++sentences; });
+    SentenceStream stream = SentenceStream::over(u"La kato.");
+    batch.translate([&stream](std::u16string& s) { return stream.next(s); },
+                    [&sentences](const TranslatedSentence&) { ++sentences; });
     EXPECT_EQ(sentences, 0);
 }
 

@@ -20,16 +20,16 @@ TEST(DictionaryLifecycle, OpensOnceBuildsTheAffixTableAndReopensAfterRelease)
     Engine engine(reporter, Paths::inDirectory(dir.path()));
 
     EXPECT_EQ(ensureDictionaryOpen(engine), 0);
-    EXPECT_TRUE(engine.dictionary.isOpen());
-    EXPECT_EQ(engine.affixTable.size(), 233u);
+    EXPECT_TRUE(engine.dictionary().isOpen());
+    EXPECT_EQ(engine.affixTable().size(), 233u);
     EXPECT_EQ(ensureDictionaryOpen(engine), 0);
 
     releaseDictionary(engine);
-    EXPECT_FALSE(engine.dictionary.isOpen());
+    EXPECT_FALSE(engine.dictionary().isOpen());
     releaseDictionary(engine);  // releasing twice is harmless
 
     EXPECT_EQ(ensureDictionaryOpen(engine), 0);
-    EXPECT_EQ(engine.affixTable.size(), 233u);
+    EXPECT_EQ(engine.affixTable().size(), 233u);
     EXPECT_FALSE(reporter.hasFailure());
 }
 
@@ -45,10 +45,10 @@ TEST(DictionaryLifecycle, ReopensWhenSomethingElseClosedOrReplacedTheDictionary)
     Engine engine(reporter, Paths::inDirectory(dir.path()));
     const auto fieldsOf = [&](std::u16string_view headword) {
         std::vector<std::u16string> fields;
-        engine.dictionary.startSearch(0, headword);
+        engine.dictionary().startSearch(0, headword);
         std::u16string key;
         std::u16string field;
-        while (engine.dictionary.nextDicField(0, key, field) == kDicDelivered) {
+        while (engine.dictionary().nextDicField(0, key, field) == kDicDelivered) {
             fields.push_back(field);
         }
         return fields;
@@ -56,18 +56,18 @@ TEST(DictionaryLifecycle, ReopensWhenSomethingElseClosedOrReplacedTheDictionary)
     ASSERT_EQ(ensureDictionaryOpen(engine), 0);
 
     // text2dic closes slot 0 and leaves the reopening to its caller.
-    DictionaryConversion conversion(reporter, engine.dictionary);
-    ASSERT_EQ(conversion.text2dic(engine.paths.textForm, engine.paths.dictionary).outcome,
+    DictionaryConversion conversion(reporter, engine.dictionary());
+    ASSERT_EQ(conversion.text2dic(engine.paths().textForm, engine.paths().dictionary).outcome,
               ConversionResult::Outcome::Done);
-    ASSERT_FALSE(engine.dictionary.isOpen());
+    ASSERT_FALSE(engine.dictionary().isOpen());
     EXPECT_EQ(ensureDictionaryOpen(engine), 0);
-    EXPECT_TRUE(engine.dictionary.isOpen());
+    EXPECT_TRUE(engine.dictionary().isOpen());
     EXPECT_EQ(fieldsOf(u"hundo"), std::vector<std::u16string>{u"犬12"});
 
-    ASSERT_EQ(engine.dictionary.openDictionary(dir / "other.dic"), 0);
+    ASSERT_EQ(engine.dictionary().openDictionary(dir / "other.dic"), 0);
     EXPECT_EQ(ensureDictionaryOpen(engine), 0);
     EXPECT_EQ(fieldsOf(u"kato"), std::vector<std::u16string>{u"猫12"});
-    EXPECT_EQ(engine.affixTable.size(), 233u);
+    EXPECT_EQ(engine.affixTable().size(), 233u);
     EXPECT_FALSE(reporter.hasFailure());
 }
 
@@ -77,7 +77,7 @@ TEST(DictionaryLifecycle, MissingOrInvalidDictionaryCannotBeOpened)
     RecordingReporter reporter;
     Engine engine(reporter, Paths::inDirectory(dir.path()));
     EXPECT_EQ(ensureDictionaryOpen(engine), -1);
-    EXPECT_FALSE(engine.dictionary.isOpen());
+    EXPECT_FALSE(engine.dictionary().isOpen());
     ASSERT_EQ(reporter.entries.size(), 2u);
     EXPECT_EQ(reporter.entries[0].id, Message::SystemError);
     EXPECT_EQ(reporter.entries[1].text, u"辞書が開けません");
@@ -88,7 +88,7 @@ TEST(DictionaryLifecycle, MissingOrInvalidDictionaryCannotBeOpened)
     ASSERT_EQ(reporter.entries.size(), 2u);
     EXPECT_EQ(reporter.entries[0].id, Message::DictionaryIndexInvalid);
     EXPECT_EQ(reporter.entries[1].id, Message::DictionaryCannotOpen);
-    EXPECT_TRUE(engine.affixTable.empty());
+    EXPECT_TRUE(engine.affixTable().empty());
 }
 
 }  // namespace

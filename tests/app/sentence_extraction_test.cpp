@@ -436,6 +436,83 @@ TEST(SentenceExtraction, CutsLikeThePlainRules)
     }
 }
 
+// A text that arrives in pieces of any size gives the sentences of the whole text, however little
+// is read ahead: the stream reads on wherever a rule could still be moved by what follows.
+TEST(SentenceStream, CutsLikeTheWholeText)
+{
+    const std::u16string_view pieces[] = {
+        u"a",
+        u"bcd",
+        u"Efg",
+        u"ekz",
+        u"Ekz",
+        u"t.e",
+        u"s-ro",
+        u"12",
+        u"IV",
+        u" ",
+        u"  ",
+        u"   ",
+        u"\r\n",
+        u"\n",
+        u"\r",
+        u"\t",
+        u". ",
+        u".",
+        u": ",
+        u"! ",
+        u"?",
+        u"\"",
+        u"\" ",
+        u")",
+        u"(",
+        u"。",
+        u"，",
+        u"．",
+        u"\u3000",
+        u"\u201D",
+        u"\" diris li.\r",
+    };
+    std::mt19937 random(20261214);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+    for (int text = 0; text < 300; ++text) {
+        std::uniform_int_distribution<int> length(0, text % 4 == 0 ? 1500 : 150);
+        std::u16string source;
+        const int count = length(random);
+        for (int i = 0; i < count; ++i) {
+            if (text % 6 == 1 && i % 40 == 0) {
+                source += std::u16string(700, u'w');
+            }
+            source += pieces[pick(random)];
+        }
+        const std::vector<std::u16string> whole = sentencesOf(source);
+        for (const std::size_t pieceSize : {std::size_t(1), std::size_t(7), std::size_t(300)}) {
+            for (const std::size_t readAhead :
+                 {std::size_t(0), std::size_t(700), SentenceStream::kReadAhead}) {
+                SCOPED_TRACE(utf16ToUtf8(source) + " / " + std::to_string(pieceSize) + " / " +
+                             std::to_string(readAhead));
+                std::size_t at = 0;
+                SentenceStream stream(
+                    [&](std::u16string& piece) {
+                        if (at >= source.size()) {
+                            return false;
+                        }
+                        piece = source.substr(at, pieceSize);
+                        at += pieceSize;
+                        return true;
+                    },
+                    readAhead);
+                std::vector<std::u16string> streamed;
+                std::u16string sentence;
+                while (stream.next(sentence)) {
+                    streamed.push_back(sentence);
+                }
+                ASSERT_EQ(show(streamed), show(whole));
+            }
+        }
+    }
+}
+
 TEST(RemainingSource, HitBeyondATrimmedEndIsGone)
 {
     RemainingSource rest(u"abc.   ");

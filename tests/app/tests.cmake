@@ -6,6 +6,7 @@ list(APPEND ESPALVINO_TEST_SOURCES
     app/translation_run_test.cpp
     app/text_tools_test.cpp
 
+    app/sentence_translator_test.cpp
     app/translation_driver_test.cpp
     app/batch_translation_test.cpp
     app/bilingual_file_test.cpp

@@ -60,21 +60,27 @@ public:
     std::string text;
 };
 
+Paths shippedPaths(const std::filesystem::path& dir)
+{
+    Paths paths = Paths::inDirectory(dir);
+    paths.dictionary = std::filesystem::path(ESPALVINO_PROGRAM_DIR) / "espalvino.dic";
+    return paths;
+}
+
 // An engine on the shipped dictionary that translates a line as one batch run.
 class ShippedEngine {
 public:
-    ShippedEngine() : engine_(reporter, Paths::inDirectory(dir_.path()))
+    ShippedEngine() : engine_(reporter, shippedPaths(dir_.path()))
     {
-        engine_.paths.dictionary = std::filesystem::path(ESPALVINO_PROGRAM_DIR) / "espalvino.dic";
         isOpen = ensureDictionaryOpen(engine_) == 0;
-        engine_.driver.controls.mode = RunMode::Batch;
+        engine_.driver().controls.mode = RunMode::Batch;
     }
 
     std::string translate(const std::string& source)
     {
         Joiner joiner;
-        engine_.driver.observer = &joiner;
-        engine_.run.Text1 = toCaretNotation(utf8ToUtf16(source));
+        engine_.driver().observer = &joiner;
+        engine_.run().Text1 = toCaretNotation(utf8ToUtf16(source));
         jikko(engine_);
         clearB(engine_);
         return joiner.text;

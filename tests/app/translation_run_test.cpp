@@ -158,14 +158,10 @@ TEST_F(TranslationRunTest, ClearEndsTheRun)
 {
     run.Text1 = u"Unu. Du.";
     ASSERT_TRUE(run.beginTranslate());
-    run.glossText = u"g";
-    run.translationText = u"t";
-    run.currentSentence = u"c";
     run.Text3 = u"t";
     run.clear();
     EXPECT_TRUE(run.isIdle());
     EXPECT_TRUE(run.Text1.empty() && run.Text2.empty() && run.Text3.empty() && run.kensu.empty());
-    EXPECT_TRUE(run.glossText.empty() && run.translationText.empty() && run.currentSentence.empty());
     EXPECT_EQ(run.bilingualState, -1);
     EXPECT_EQ(run.documentTitle, u"無題");
     EXPECT_FALSE(run.nextBEnabled);

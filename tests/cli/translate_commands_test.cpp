@@ -69,13 +69,14 @@ TEST_F(TranslateCommand, TsvIsTheBatchRunOfTheWindow)
     EXPECT_EQ(r.err, "");
 
     RecordingReporter reporter;
-    Engine engine(reporter, Paths::inDirectory(dir.path()));
-    engine.paths.dictionary = dir / "test.dic";
+    Paths paths = Paths::inDirectory(dir.path());
+    paths.dictionary = dir / "test.dic";
+    Engine engine(reporter, paths);
     ASSERT_EQ(ensureDictionaryOpen(engine), 0);
     Collector collector;
-    engine.driver.observer = &collector;
-    engine.driver.controls.mode = RunMode::Batch;
-    engine.run.Text1 = u"Mi vidas la hundon. La kato vidas min!\r\nCc^u vi vidas?\n";
+    engine.driver().observer = &collector;
+    engine.driver().controls.mode = RunMode::Batch;
+    engine.run().Text1 = u"Mi vidas la hundon. La kato vidas min!\r\nCc^u vi vidas?\n";
     jikko(engine);
 
     EXPECT_EQ(linesOf(r.out), collector.rows);

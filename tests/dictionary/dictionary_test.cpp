@@ -83,7 +83,7 @@ protected:
         openResult = ensureDictionaryOpen(*engine);
     }
 
-    Dictionary& dictionary() { return engine->dictionary; }
+    Dictionary& dictionary() { return engine->dictionary(); }
 
     // Every match of a pattern, as the callers fetch them, and the code that ended the scan.
     Fetched search(std::u16string_view pattern, int slot = 0)
@@ -281,9 +281,9 @@ TEST_F(DictionarySearch, StartingASearchWritesTheDickeyTraceLine)
     DictionaryBuilder::fresh(sampleEntries()).write(dir / "espalvino.dic");
     engine = std::make_unique<Engine>(reporter, Paths::inDirectory(dir.path()));
     ASSERT_EQ(ensureDictionaryOpen(*engine), 0);
-    ASSERT_TRUE(engine->trace.open(dir / "DumpFL.txt", dir / "DumpFL2.txt"));
+    ASSERT_TRUE(engine->trace().open(dir / "DumpFL.txt", dir / "DumpFL2.txt"));
     dictionary().startSearch(0, u"kato");
-    engine->trace.close();
+    engine->trace().close();
     EXPECT_NE(readFileBytes(dir / "DumpFL.txt").find("dickey=kato 0\r\n"), std::string::npos);
 }
 
@@ -503,7 +503,7 @@ TEST_F(DictionarySearch, CodedKeysAreSearchedInCodedFormAndDeliveredDecoded)
     entries.push_back(encodeKey(u"c-a") + u"\tハイフン10");
     open(DictionaryBuilder::fresh(entries, kWriterBlockFill, 1));
     ASSERT_EQ(openResult, 0);
-    EXPECT_EQ(engine->dictionary.slot(0)->codedKeys, 1);
+    EXPECT_EQ(engine->dictionary().slot(0)->codedKeys, 1);
 
     EXPECT_EQ(keysOf(search(u"Adamo")), std::vector<std::u16string>{u"adamo #10000"});
     EXPECT_TRUE(search(u"adamo").entries.empty());

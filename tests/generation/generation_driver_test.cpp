@@ -11,6 +11,7 @@
 #include "table/unicode.h"
 #include "tests/support/recording_reporter.h"
 #include "tests/support/table_rows.h"
+#include "tests/support/table_runner.h"
 
 namespace esp {
 namespace {
@@ -20,15 +21,7 @@ using test::Row;
 using test::sameTable;
 using test::tableText;
 
-struct Fixture {
-    WordTable table;
-    Trace trace;
-    test::RecordingReporter reporter;
-    std::u16string prefix;
-    std::u16string suffix;
-    ConjugationTable conjugation;
-    SentenceContext context{table, trace, reporter, prefix, suffix, conjugation};
-};
+using Fixture = test::PassFixture;
 
 struct Case {
     const char* name;
@@ -39,6 +32,7 @@ struct Case {
     int ex = -1;  // -1: the last entry
     std::u16string prefix = {};
     std::u16string suffix = {};
+    std::vector<Row> freed = {};  // the slots after the last entry, as the step leaves them
 };
 
 using Step = void (GenerationDriver::*)();
@@ -46,28 +40,16 @@ using Step = void (GenerationDriver::*)();
 void runCases(Step step, const std::vector<Case>& cases)
 {
     for (const Case& row : cases) {
-        SCOPED_TRACE(row.name);
-        Fixture f;
-        fillTable(f.table, row.words, row.input);
-        f.table.sx = static_cast<std::int16_t>(row.sx);
-        if (row.ex >= 0) {
-            f.table.ex = static_cast<std::int16_t>(row.ex);
-        }
-        const int top = f.table.TOP;
-        const int ex = f.table.ex;
-        GenerationDriver driver(f.context, u"最終");
-        (driver.*step)();
-
-        WordTable want;
-        fillTable(want, row.words, row.expected);
-        const int removed = static_cast<int>(row.input.size() - row.expected.size());
-        want.TOP = static_cast<std::int16_t>(top - removed);
-        want.ex = static_cast<std::int16_t>(ex - removed);
-        want.sx = static_cast<std::int16_t>(row.sx);
-        const int last = static_cast<int>(row.input.size()) - 1;
-        EXPECT_TRUE(sameTable(tableText(f.table, last), tableText(want, last)));
-        EXPECT_EQ(f.prefix, row.prefix);
-        EXPECT_EQ(f.suffix, row.suffix);
+        test::runTableCase(test::passOf(step, std::u16string_view(u"最終")),
+                           {row.name,
+                            row.words,
+                            row.input,
+                            row.expected,
+                            row.ex,
+                            row.sx,
+                            row.prefix,
+                            row.suffix,
+                            row.freed});
     }
 }
 
@@ -530,7 +512,13 @@ TEST(GenerationDriver, CommaClauses)
                    {2, 3, 92, u"", u"", 0},
                    {3, 4, 10, u"", u"", 10},
                    {4, 5, 30, u"", u"", 31},
-                   {5, 6, 1, u"", u"", 1}}},
+                   {5, 6, 1, u"", u"", 1}},
+                  0,
+                  -1,
+                  {},
+                  {},
+                  // The slot after the end reads as a word without a case.
+                  {{0, 0, 0, u"", u"-"}}},
                  {"the predicate after the comma is too far",
                   u"li , s^i tre bele iris .",
                   {{0, 1, 10, u"", u"", 10},
@@ -546,7 +534,12 @@ TEST(GenerationDriver, CommaClauses)
                    {3, 4, 60, u"", u"", 10},
                    {4, 5, 60, u"", u"", 10},
                    {5, 6, 30, u"", u"", 31},
-                   {6, 7, 1, u"", u"", 1}}},
+                   {6, 7, 1, u"", u"", 1}},
+                  0,
+                  -1,
+                  {},
+                  {},
+                  {{0, 0, 0, u"", u"-"}}},
              });
 }
 

@@ -8,43 +8,19 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/conjugation.h"
 #include "generation/stage_one.h"
-#include "tests/support/recording_reporter.h"
-#include "tests/support/table_rows.h"
+#include "tests/support/table_runner.h"
 
 namespace esp::test {
 
-struct StageFixture {
-    WordTable table;
-    Trace trace;
-    RecordingReporter reporter;
-    std::u16string prefix;
-    std::u16string suffix;
-    ConjugationTable conjugation;
-    SentenceContext context{table, trace, reporter, prefix, suffix, conjugation};
-};
-
+using StageFixture = PassFixture;
 using StageOnePass = void (StageOne::*)();
+using PassCase = TableCase;
 
-struct PassCase {
-    const char* name;
-    std::u16string_view words;
-    std::initializer_list<Row> before;
-    std::initializer_list<Row> after;
-};
-
-// The table after the pass, every slot the input used, against the expected rows.
-inline void checkPass(StageOnePass pass, const PassCase& row)
+// The table after the pass against the expected rows, the slots freed behind the joins included.
+inline void checkPass(StageOnePass pass, const TableCase& row)
 {
-    SCOPED_TRACE(row.name);
-    StageFixture actual;
-    fillTable(actual.table, row.words, row.before);
-    (StageOne(actual.context).*pass)();
-    StageFixture expected;
-    fillTable(expected.table, row.words, row.after);
-    const int last = static_cast<int>(row.before.size());
-    EXPECT_TRUE(sameTable(tableText(actual.table, last), tableText(expected.table, last)));
+    runTableCase(passOf(pass), row);
 }
 
 }  // namespace esp::test

@@ -11,6 +11,7 @@
 #include "analysis/affix_table.h"
 #include "analysis/conjugation.h"
 #include "analysis/lookup_context.h"
+#include "app/sentence_translator.h"
 #include "dictionary/conversion.h"
 #include "dictionary/dictionary.h"
 #include "table/cp932.h"
@@ -52,6 +53,8 @@ public:
 
     SentenceContext sentence{table, trace, reporter, translationPrefix, translationSuffix, conjugation};
     LookupContext lookup{sentence, dictionary, affixTable, glossText, lastGlossEntry};
+    // The whole pipeline on the same dictionary, with a table of its own.
+    SentenceTranslator translator{{reporter, trace, dictionary, affixTable, conjugation}};
 };
 
 }  // namespace esp::test

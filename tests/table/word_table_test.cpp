@@ -659,36 +659,25 @@ TEST(WordTableClasses, MajorClassAndClassTests)
         int major;
         bool nominal;
         bool verb;
-        bool boundary;
-        bool start;
     };
     const Row rows[] = {
-        {0, 1, true, false, true, true},     // k = sx
-        {1, 2, true, false, false, false},   // after a noun
-        {2, 2, false, false, false, false},  // relative word itself
-        {3, 3, false, true, false, true},    // after a relative word
-        {4, 9, false, false, true, false},
-        {5, 6, false, false, false, true},  // after a subordinator
-        {6, 0, false, false, true, false},  // "," followed by class 9
-        {7, 0, false, false, true, false},
-        {8, 0, false, false, false, true},  // "," at the end; after a comma
-        {-1, 1, false, false, false, true},
+        {0, 1, true, false},
+        {1, 2, true, false},
+        {2, 2, false, false},
+        {3, 3, false, true},
+        {4, 9, false, false},
+        {5, 6, false, false},
+        {6, 0, false, false},
+        {7, 0, false, false},
+        {8, 0, false, false},
+        {-1, 1, false, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.k);
         EXPECT_EQ(t.majorClass(r.k), r.major);
         EXPECT_EQ(t.isNominal(r.k), r.nominal);
         EXPECT_EQ(t.isVerb(r.k), r.verb);
-        EXPECT_EQ(t.isClauseBoundary(r.k), r.boundary);
-        EXPECT_EQ(t.isClauseStart(r.k), r.start);
     }
-    // An adverb opens a clause only right after the range start.
-    t.sx = 4;
-    EXPECT_FALSE(t.isClauseStart(6));
-    t[4].wordClass = 60;
-    EXPECT_TRUE(t.isClauseStart(5));
-    t.sx = 3;
-    EXPECT_FALSE(t.isClauseStart(5));
 }
 
 TEST(WordTableWords, AccessorsReadTheTokens)
@@ -934,7 +923,6 @@ TEST(WordTableSafety, OperationsAtTheEndOfStorage)
     t.firstNonBlankToken(last);
     t.findSameStart(last, 10);
     t.pairPartner(last, u'+');
-    t.isClauseBoundary(last);
     t.coverOfEntry(last);
 
     // Removing from the front shifts the whole storage and stays inside it.

@@ -97,7 +97,7 @@ private slots:
         QTest::mouseClick(w->jikko, Qt::LeftButton);
         QCOMPARE(w->kensu->text(), QStringLiteral("( 1 )"));
         QVERIFY(!w->nextB->isEnabled());
-        QVERIFY(f.engine->run.isIdle());
+        QVERIFY(f.engine->run().isIdle());
     }
 
     void interactiveRunMovesSentenceBySentence()
@@ -183,7 +183,7 @@ private slots:
         QVERIFY(!everEditable);
         QVERIFY(shown.contains(QStringLiteral("Granda kato.")));
         QVERIFY(shown.contains(QStringLiteral("Nova domo.")));
-        QCOMPARE(f.engine->run.translatedSentences.size(), std::size_t(3));
+        QCOMPARE(f.engine->run().translatedSentences.size(), std::size_t(3));
         const QString file =
             test::fromCp932Bytes(test::readBytes(f.path(QStringLiteral("espalvino_EJ.txt"))));
         QCOMPARE(file.count(QStringLiteral("（")), 3);
@@ -199,10 +199,10 @@ private slots:
         type(w->Text1, QStringLiteral("La hundo. Granda kato. Nova domo."));
         QTimer::singleShot(0, w.w.get(), [&] { QTest::mouseClick(w->clearB, Qt::LeftButton); });
         QTest::mouseClick(w->jikko, Qt::LeftButton);
-        QCOMPARE(f.engine->run.translatedSentences.size(), std::size_t(1));
+        QCOMPARE(f.engine->run().translatedSentences.size(), std::size_t(1));
         QCOMPARE(box(w->Text1), QString());
         QCOMPARE(box(w->Text3), QString());
-        QVERIFY(f.engine->run.isIdle());
+        QVERIFY(f.engine->run().isIdle());
         QVERIFY(w->viewer() == nullptr);
         QVERIFY(w->jikko->isEnabled());
     }
@@ -218,8 +218,8 @@ private slots:
         QTest::mouseClick(w->jikko, Qt::LeftButton);
         QVERIFY(!closedAtOnce);
         QVERIFY(!w->isVisible());
-        QCOMPARE(f.engine->run.translatedSentences.size(), std::size_t(1));
-        QVERIFY(!f.engine->bilingualFile.isOpen());
+        QCOMPARE(f.engine->run().translatedSentences.size(), std::size_t(1));
+        QVERIFY(!f.engine->bilingualFile().isOpen());
     }
 
     void runSavedAsTmx()
@@ -240,7 +240,7 @@ private slots:
         QVERIFY(
             tmx.contains(QStringLiteral("<tuv xml:lang=\"eo\"><seg>Granda ĉambro &amp; kato.</seg></tuv>")));
         QVERIFY(tmx.contains(QStringLiteral("<tuv xml:lang=\"ja\"><seg>") +
-                             toQString(f.engine->run.translatedSentences[0].translation)));
+                             toQString(f.engine->run().translatedSentences[0].translation)));
         QVERIFY(tmx.endsWith(QStringLiteral("</tmx>\n")));
         QVERIFY(f.dialogs.messages.isEmpty());
 
@@ -285,8 +285,8 @@ private slots:
         QCOMPARE(box(w->Text3), QString());
         QCOMPARE(w->kensu->text(), QString());
         QVERIFY(!w->nextB->isEnabled());
-        QVERIFY(f.engine->run.isIdle());
-        QCOMPARE(f.engine->run.documentTitle, std::u16string(u"無題"));
+        QVERIFY(f.engine->run().isIdle());
+        QCOMPARE(f.engine->run().documentTitle, std::u16string(u"無題"));
         QVERIFY(w->Text1->hasFocus());
 
         // The next Translate starts a new run.
@@ -470,7 +470,7 @@ private slots:
 
         w->savedDataAction->trigger();
         QCOMPARE(box(w->Text1), QStringLiteral("Unu.\nDu."));
-        QVERIFY(f.engine->run.isIdle());
+        QVERIFY(f.engine->run().isIdle());
 
         w->blankLinesAction->trigger();
         QCOMPARE(box(w->Text1), QStringLiteral("Unu.\n\nDu."));
@@ -524,7 +524,7 @@ private slots:
         QTest::mouseClick(conversion->dic2text, Qt::LeftButton);
         QVERIFY(!translateEnabled);
         QVERIFY(!registrationEnabled);
-        QVERIFY(f.engine->run.isIdle());
+        QVERIFY(f.engine->run().isIdle());
         QVERIFY(w->jikko->isEnabled());
         QVERIFY(w->registrationAction->isEnabled());
     }

@@ -72,7 +72,7 @@ private slots:
         }
         test::writeBytes(f.path(QStringLiteral("espalvino_EJ.txt")), test::cp932(file));
         auto w = window(f);
-        f.engine->run.sentenceIndex = 3;
+        f.engine->run().sentenceIndex = 3;
 
         w->bilingualAction->trigger();
         taiyakuF* viewer = w->viewer();
@@ -88,7 +88,7 @@ private slots:
 
         QTest::mouseClick(viewer->backButton, Qt::LeftButton);
         QTRY_VERIFY(w->viewer() == nullptr);
-        QCOMPARE(f.engine->run.sentenceIndex, 0);
+        QCOMPARE(f.engine->run().sentenceIndex, 0);
     }
 
     void dumpButtonsOpenTheTraceFilesOfATranslation()
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(test::fromCp932Bytes(test::readBytes(f.path(QStringLiteral("DumpFL.txt")))),
                  QStringLiteral("Unu.\t一。\r\nDu.\t二。\r\n"));
         QCOMPARE(f.dialogs.opened, QStringList{f.path(QStringLiteral("DumpFL.txt"))});
-        QCOMPARE(f.engine->run.bilingualState, -1);
+        QCOMPARE(f.engine->run().bilingualState, -1);
     }
 };
 

@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(f.dialogs.messages.last(), QStringLiteral("件数= 4"));
         QVERIFY(!o.window->isVisible());
         QCOMPARE(test::readBytes(f.path(QStringLiteral("espalvino.dic"))), before);
-        QVERIFY(f.engine->dictionary.isOpen(0));
+        QVERIFY(f.engine->dictionary().isOpen(0));
         QVERIFY(o.main->jikko->isEnabled());
     }
 
@@ -89,7 +89,7 @@ private slots:
         QVERIFY(!o.window->isRunning());
         QCOMPARE(test::readBytes(f.path(QStringLiteral("espalvino.dic"))), before);
         QVERIFY(f.dialogs.messages.isEmpty());
-        QVERIFY(f.engine->dictionary.isOpen(0));
+        QVERIFY(f.engine->dictionary().isOpen(0));
     }
 
     void aBrokenTextFormLeavesTheDictionary()
@@ -104,7 +104,7 @@ private slots:
         QVERIFY2(f.dialogs.messages[0].startsWith(QStringLiteral("区切りコードなし 2件目 ")),
                  qPrintable(f.dialogs.messages[0]));
         QCOMPARE(test::readBytes(f.path(QStringLiteral("espalvino.dic"))), before);
-        QVERIFY(f.engine->dictionary.isOpen(0));
+        QVERIFY(f.engine->dictionary().isOpen(0));
     }
 };
 

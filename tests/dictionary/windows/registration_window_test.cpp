@@ -83,7 +83,7 @@ private slots:
 
         QTest::mouseClick(o.window->backButton, Qt::LeftButton);
         QTRY_VERIFY(o.main->registrationWindow() == nullptr);
-        QVERIFY(f.engine->dictionary.isOpen(0));
+        QVERIFY(f.engine->dictionary().isOpen(0));
     }
 
     void addsChangesAndDeletesAHeadword()

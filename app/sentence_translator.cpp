@@ -72,7 +72,8 @@ SentenceResult SentenceTranslator::translate(std::u16string_view sentence, Keep 
     if (glossReady_) {
         glossReady_(glossText_);
     }
-    generate();  // translate start: closing entry, addtop, TRANmain per range
+    shared_.reporter.keepResponsive();
+    text_ = generateSentence(sentence_);  // translate start: closing entry, addtop, TRANmain per range
     keepTable(Stage::Final);
     finishTranslation();  // cnvkatsu, bare verbs, working markers removed
 
@@ -128,12 +129,6 @@ void SentenceTranslator::settleSentenceEnd()
 void SentenceTranslator::runPostLookupPasses()
 {
     Espjishohiku2(sentence_);
-}
-
-void SentenceTranslator::generate()
-{
-    shared_.reporter.keepResponsive();
-    text_ = generateSentence(sentence_);
 }
 
 void SentenceTranslator::finishTranslation()

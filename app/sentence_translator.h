@@ -76,7 +76,6 @@ private:
     void makeGloss();
     void settleSentenceEnd();
     void runPostLookupPasses();
-    void generate();
     void finishTranslation();
     void keepTable(Stage stage);
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Peak resident memory (the largest process, as /usr/bin/time reports it): espalvino-cli translate
-# on fortunes-eo repeated ten times, with one engine and with one per processor; text2dic of
+# Peak resident memory (the largest process, as /usr/bin/time reports it): sentences, translate and
+# unknowns on 1 MB and on 100 MB of proverbs; espalvino-cli translate on fortunes-eo repeated ten
+# times, with one engine and with one per processor; text2dic of
 # generated 50,000- and 80,000-line text forms (80,000 is near the most blocks a 16-bit link can
 # number); and translate of fortunes-eo with those dictionaries, which must take no more than with
 # the shipped one: the reader keeps a block cache of fixed size and never the whole file.
@@ -26,6 +27,16 @@ peak() {
     fi
     awk -v l="$label" '{ printf "%-52s peak %6.1f MiB\n", l, $1 / 1024 }' "$work/rss"
 }
+
+# Input is read as it arrives: the same peak for 1 MB and for 100 MB of text.
+head -c 1000000 <(while :; do cat "$work/proverbs.txt"; done) >"$work/1mb.txt"
+head -c 100000000 <(while :; do cat "$work/proverbs.txt"; done) >"$work/100mb.txt"
+for size in 1mb 100mb; do
+    peak "sentences, $size of text" "$bin/espalvino-cli" sentences "$work/$size.txt"
+    peak "translate --jsonl --jobs $(nproc), $size of text" "$bin/espalvino-cli" translate --jsonl \
+        --jobs "$(nproc)" "$work/$size.txt"
+    peak "unknowns, $size of text" "$bin/espalvino-cli" unknowns "$work/$size.txt"
+done
 
 peak "translate fortunes-eo x10, 1 engine" "$bin/espalvino-cli" translate --jobs 1 "$work/proverbs-10.txt"
 peak "translate fortunes-eo x10, $(nproc) engines" "$bin/espalvino-cli" translate "$work/proverbs-10.txt"

@@ -8,7 +8,10 @@
 
 #include "analysis/conjugation.h"
 #include "analysis/negation.h"
-#include "generation/stages.h"
+#include "generation/stage_four.h"
+#include "generation/stage_one.h"
+#include "generation/stage_three.h"
+#include "generation/stage_two.h"
 #include "table/string_utils.h"
 
 namespace esp {
@@ -99,7 +102,10 @@ void GenerationDriver::run()
     markClauses();
     markCommaClauses();
     settleLeadingWords();
-    runStages();
+    StageOne(ctx).run();    // sub1
+    StageTwo(ctx).run();    // sub2
+    StageThree(ctx).run();  // sub3
+    StageFour(ctx).run();   // sub4
     collapse();
     finish();
 }
@@ -518,14 +524,6 @@ void GenerationDriver::settleLeadingWords()
     if (ja(i) == u"," && c(i + 1) == 92) {
         join(i, AsIs, Right);
     }
-}
-
-void GenerationDriver::runStages()
-{
-    sub1(ctx);
-    sub2(ctx);
-    sub3(ctx);
-    sub4(ctx);
 }
 
 void GenerationDriver::collapse()

@@ -51,8 +51,6 @@ public:
     void markCommaClauses();
     // "pardonon" in a short range; leading words moved into the prefix.
     void settleLeadingWords();
-    // The four stages.
-    void runStages();
     // Whatever is left is concatenated into the first entry, wrapped in prefix and suffix.
     void collapse();
     // The table end found afresh, and the last strip.

@@ -4,14 +4,8 @@
 #include "generation/stage_four.h"
 
 #include "analysis/negation.h"
-#include "generation/stages.h"
 
 namespace esp {
-
-void sub4(SentenceContext& ctx)
-{
-    StageFour(ctx).run();
-}
 
 void StageFour::run()
 {

@@ -2,8 +2,6 @@
 // building that follows them is in stage_one_phrases.cpp.
 #include "generation/stage_one.h"
 
-#include "generation/stages.h"
-
 namespace esp {
 
 namespace {
@@ -31,11 +29,6 @@ bool startsAtOrBeforeZ(std::u16string_view s)
 }
 
 }  // namespace
-
-void sub1(SentenceContext& ctx)
-{
-    StageOne(ctx).run();
-}
 
 void StageOne::run()
 {

@@ -3,14 +3,7 @@
 // "ke" clauses become "こと" objects and relative clauses move in front of their noun.
 #include "generation/stage_three.h"
 
-#include "generation/stages.h"
-
 namespace esp {
-
-void sub3(SentenceContext& ctx)
-{
-    StageThree(ctx).run();
-}
 
 void StageThree::run()
 {

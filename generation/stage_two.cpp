@@ -4,8 +4,6 @@
 
 #include <string_view>
 
-#include "generation/stages.h"
-
 namespace esp {
 namespace {
 
@@ -32,11 +30,6 @@ std::u16string_view interrogativeRow(std::u16string_view w)
 }
 
 }  // namespace
-
-void sub2(SentenceContext& ctx)
-{
-    StageTwo(ctx).run();
-}
 
 void StageTwo::run()
 {

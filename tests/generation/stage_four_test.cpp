@@ -5,7 +5,6 @@
 #include <string>
 
 #include "generation/stage_four.h"
-#include "generation/stages.h"
 #include "table/cp932.h"
 #include "table/unicode.h"
 #include "tests/generation/stage_pass_cases.h"
@@ -277,7 +276,7 @@ TEST(StageFour, AConditionalSentenceBecomesOneClause)
                      {1, 4, 9, u"彼が来て{いる}{否定}", u"-", 10},
                      {4, 6, 9, u"私は残る", u"-", 10},
                      {6, 7, 1, u"。", u"-", 1}});
-    sub4(f.context);
+    StageFour(f.context).run();
 
     WordTable expected;
     test::fillTable(
@@ -294,7 +293,7 @@ TEST(StageFour, WritesItsDumps)
     ASSERT_TRUE(f.trace.open(dir / "DumpFL.txt", dir / "DumpFL2.txt"));
     f.trace.translationTicked = true;
     test::fillTable(f.table, u"legu !", {{0, 1, 30, u"を読め", u"-", 31}, {1, 2, 1, u"！", u"-", 1}});
-    sub4(f.context);
+    StageFour(f.context).run();
     f.trace.close();
 
     const std::u16string first = fromCp932(test::readFileBytes(dir / "DumpFL.txt"));

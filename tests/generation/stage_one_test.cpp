@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "generation/stage_one.h"
-#include "generation/stages.h"
 #include "table/unicode.h"
 #include "tests/generation/stage_one_cases.h"
 #include "tests/support/cli_runner.h"

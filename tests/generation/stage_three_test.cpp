@@ -5,7 +5,6 @@
 #include <string>
 
 #include "generation/stage_three.h"
-#include "generation/stages.h"
 #include "table/cp932.h"
 #include "table/unicode.h"
 #include "tests/generation/stage_pass_cases.h"

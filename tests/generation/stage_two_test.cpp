@@ -5,7 +5,6 @@
 #include <string>
 
 #include "generation/stage_two.h"
-#include "generation/stages.h"
 #include "table/cp932.h"
 #include "tests/generation/stage_two_cases.h"
 #include "tests/support/cli_runner.h"

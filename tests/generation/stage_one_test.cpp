@@ -615,7 +615,7 @@ TEST(StageOne, TheStageBuildsThePhrasesOfASentence)
                {4, 5, 70, u"で", u"-", 20},
                {5, 7, 15, u"公園", u"S", 20},
                {7, 8, 1, u"。", u"-", 1}});
-    sub1(f.context);
+    StageOne(f.context).run();
     StageFixture e;
     fillTable(e.table,
               words,
@@ -633,7 +633,7 @@ TEST(StageOne, TheStageWritesItsDumps)
     ASSERT_TRUE(f.trace.open(dir / "DumpFL.txt", dir / "DumpFL2.txt"));
     f.trace.translationTicked = true;
     fillTable(f.table, u"hundo kuras .", {{0, 1, 10, u"犬", u"S"}, {1, 2, 30, u"走る"}, {2, 3, 1, u"。"}});
-    sub1(f.context);
+    StageOne(f.context).run();
     f.trace.close();
     const std::string first = test::readFileBytes(dir / "DumpFL.txt");
     std::size_t at = 0;
@@ -726,7 +726,7 @@ TEST(StageOne, EndsAndStaysInsideItsRangeOnAnyTable)
         for (int k = t.ex + 1; k <= t.TOP; ++k) {
             after.push_back(entryFields(t[k]));
         }
-        sub1(f.context);
+        StageOne(f.context).run();
 
         for (int k = 0; k < static_cast<int>(before.size()); ++k) {
             EXPECT_EQ(utf16ToUtf8(entryFields(t[k])), utf16ToUtf8(before[k])) << "entry " << k;

@@ -787,7 +787,7 @@ TEST(StageThree, ARelativeSentenceBecomesOneClause)
                      {4, 5, 10, u"本を", u"n", 20},
                      {5, 6, 30, u"眠る", u"-", 31},
                      {6, 7, 1, u"。", u"-", 1}});
-    sub3(f.context);
+    StageThree(f.context).run();
 
     WordTable expected;
     test::fillTable(expected,
@@ -808,7 +808,7 @@ TEST(StageThree, WritesItsDumpsAndCopiesTheExitToTheSecondFile)
                      {1, 2, 31, u"である", u"-", 31},
                      {2, 4, 10, u"花", u"S", 20},
                      {4, 5, 1, u"。", u"-", 1}});
-    sub3(f.context);
+    StageThree(f.context).run();
     f.trace.close();
 
     const std::u16string first = fromCp932(test::readFileBytes(dir / "DumpFL.txt"));

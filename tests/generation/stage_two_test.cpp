@@ -340,7 +340,7 @@ TEST(StageTwo, Sub2RunsTheStageAndWritesItsDumps)
         f.table,
         u"kiu venis ?",
         {{0, 1, 28, u"だれ", u"S", 10}, {1, 2, 30, u"来るr%6", u"-", 31}, {2, 3, 1, u"?", u"-", 1}});
-    sub2(f.context);
+    StageTwo(f.context).run();
     f.trace.close();
 
     // "kiu" before its verb at a clause start is the verb's subject; the final mark is "か?".

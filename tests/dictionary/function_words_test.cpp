@@ -39,7 +39,8 @@ TEST(ShippedFunctionWords, GiveTheirJapaneseInTranslations)
         {"Ĉu vi venos?", {"あなた", "か？"}, {"｛", "かどうか"}},
         {"Kiu venis?", {"誰"}, {}},
         {"Kiam vi venos?", {"いつ"}, {"とき"}},
-        {"Kiel vi fartas?", {"どのように"}, {}},
+        {"Kiel vi iras?", {"どのように"}, {}},
+        {"Kiel vi fartas?", {"元気"}, {}},
         // The same words in statements: an indirect question, a time clause, a comparison.
         {"Mi ne scias, ĉu li venos.", {"かどうか", "彼"}, {"｛", "？"}},
         {"Kiam mi venis, li dormis.", {"とき", "彼"}, {"いつ"}},
